@@ -1,0 +1,19 @@
+#include "app/environment.h"
+#include "app/form1.h"
+#include "info/forminfo.h"
+#include "widgets/fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zerlix"));
+    loadBundledFonts();
+
+    TForm1 Form1(realEnvironment());
+    TFormInfo FormInfo;
+    Form1.setInfoWindow(&FormInfo);
+    Form1.show();
+    return application.exec();
+}

@@ -1,0 +1,107 @@
+#include "app/form1.h"
+
+#include "widgets/delphicolor.h"
+#include "widgets/fonts.h"
+#include "widgets/tedit.h"
+#include "widgets/timage.h"
+#include "widgets/tlabel.h"
+#include "widgets/tovalbutton.h"
+#include "widgets/tpanel.h"
+
+namespace {
+TOvalButton *workspaceButton(QWidget *parent, const char *name, QRect geometry, const QString &caption)
+{
+    auto *button = new TOvalButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setText(caption);
+    button->setFont(uiFont(13, FontStyle::Bold));
+    button->setColor(colorFromBgr(Bgr::panel));
+    return button;
+}
+} // namespace
+
+void TForm1::buildWorkspacePanel()
+{
+    const QColor panelColor = colorFromBgr(Bgr::panel);
+    Ppfd = new TPanel(this);
+    Ppfd->setObjectName(QStringLiteral("Ppfd"));
+    Ppfd->setGeometry(280, 240, 449, 289);
+    Ppfd->setColor(panelColor);
+    Ppfd->hide();
+
+    Lpfd1 = new TLabel(Ppfd);
+    Lpfd1->setObjectName(QStringLiteral("Lpfd1"));
+    Lpfd1->setGeometry(8, 8, 433, 25);
+    Lpfd1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Lpfd1->setFont(uiFont(16, FontStyle::BoldUnderline));
+
+    Lpfd2 = new TLabel(Ppfd);
+    Lpfd2->setObjectName(QStringLiteral("Lpfd2"));
+    Lpfd2->setGeometry(8, 48, 57, 25);
+    Lpfd2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Lpfd2->setFont(uiFont(19));
+    Lpfd2->setTextColor(Qt::black);
+    Lpfd2->setBackground(panelColor);
+
+    Epfd = new TEdit(Ppfd);
+    Epfd->setObjectName(QStringLiteral("Epfd"));
+    Epfd->setGeometry(72, 45, 337, 32);
+    Epfd->setColor(colorFromBgr(Bgr::edit));
+    Epfd->setFont(uiFont(19));
+
+    OvalButtonPruefen = workspaceButton(Ppfd, "OvalButtonPruefen", {288, 88, 121, 33}, QStringLiteral("Prüfen"));
+    OvalButtonPruefen->setGlyph(QStringLiteral(":/pictures/glyph_question.svg"));
+    OvalButtonPruefen->setSpacing(5);
+    OvalButtonWeiter = workspaceButton(Ppfd, "OvalButtonWeiter", {72, 218, 193, 33}, QStringLiteral("weiter zerlegen"));
+    OvalButtonWeiter->hide();
+    OvalButtonFertig = workspaceButton(Ppfd, "OvalButtonFertig", {288, 218, 121, 33}, QStringLiteral("fertig"));
+    OvalButtonFertig->hide();
+
+    PpfdHelp = new TPanel(Ppfd);
+    PpfdHelp->setObjectName(QStringLiteral("PpfdHelp"));
+    PpfdHelp->setGeometry(5, 264, 438, 20);
+    PpfdHelp->setAlignment(Qt::AlignLeft);
+    PpfdHelp->setBevels(Bevel::None, Bevel::Lowered);
+    PpfdHelp->setColor(panelColor);
+    PpfdHelp->setFont(uiFont(11));
+
+    Ppruef = new TPanel(Ppfd);
+    Ppruef->setObjectName(QStringLiteral("Ppruef"));
+    Ppruef->setGeometry(413, 46, 30, 30);
+    Ppruef->setBevels(Bevel::None, Bevel::Lowered);
+    Ppruef->setColor(panelColor);
+
+    Ifalsch = new TImage(Ppruef);
+    Ifalsch->setObjectName(QStringLiteral("Ifalsch"));
+    Ifalsch->move(1, 1);
+    Ifalsch->setPicture(QStringLiteral(":/pictures/mark_f.svg"));
+    Ifalsch->hide();
+    Irichtig = new TImage(Ppruef);
+    Irichtig->setObjectName(QStringLiteral("Irichtig"));
+    Irichtig->move(2, 2);
+    Irichtig->setPicture(QStringLiteral(":/pictures/tick.svg"));
+    Irichtig->hide();
+}
+
+void TForm1::createWorkspaceLabels()
+{
+    for (int i = 1; i <= 4; ++i) {
+        auto *label = new TLabel(Ppfd);
+        label->setObjectName(QStringLiteral("LGleich[%1]").arg(i));
+        label->setGeometry(8, 48 + 32 * i, 57, 17);
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        label->setFont(uiFont(pixelsForPoints(14)));
+        label->setText(QStringLiteral("="));
+        LGleich[i] = label;
+    }
+    for (int i = 0; i <= 4; ++i) {
+        auto *label = new TLabel(Ppfd);
+        label->setObjectName(QStringLiteral("LZeile[%1]").arg(i));
+        label->move(74, 48 + 32 * i);
+        label->setFont(uiFont(pixelsForPoints(14)));
+        label->setAutoSize(true);
+        label->setText(QStringLiteral("Zeile%1").arg(i));
+        LZeile[i] = label;
+    }
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include <cstdint>
+
+bool Primzahl(std::int64_t n);

@@ -1,0 +1,29 @@
+#include "tmemo.h"
+
+#include "stacking.h"
+
+#include <QScrollBar>
+
+TMemo::TMemo(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    document()->setDocumentMargin(0);
+    placeOnTop(this, Layer::Windowed);
+}
+
+void TMemo::setColors(const QColor &background, const QColor &text)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, background);
+    pal.setColor(QPalette::Text, text);
+    setPalette(pal);
+}
+
+void TMemo::setLines(const QStringList &lines)
+{
+    setPlainText(lines.join(u'\n'));
+}

@@ -1,0 +1,101 @@
+#include "tovalbutton.h"
+
+#include "stacking.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+
+TOvalButton::TOvalButton(QWidget *parent)
+    : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    placeOnTop(this, Layer::Surface);
+}
+
+TOvalButton::~TOvalButton() = default;
+
+void TOvalButton::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+void TOvalButton::setGlyph(const QString &resourcePath)
+{
+    m_glyph = resourcePath;
+    delete m_renderer;
+    m_renderer = nullptr; // loaded when first painted
+    update();
+}
+
+void TOvalButton::setSpacing(int spacing)
+{
+    m_spacing = spacing;
+    update();
+}
+
+void TOvalButton::setMargin(int margin)
+{
+    m_margin = margin;
+    update();
+}
+
+QSizeF TOvalButton::glyphSize() const
+{
+    if (m_glyph.isEmpty())
+        return {};
+    if (!m_renderer)
+        m_renderer = new QSvgRenderer(m_glyph, const_cast<TOvalButton *>(this));
+    return m_renderer->defaultSize();
+}
+
+QSize TOvalButton::sizeHint() const
+{
+    const QSizeF glyph = glyphSize();
+    const int textWidth = fontMetrics().horizontalAdvance(text());
+    return {int(textWidth + m_spacing + glyph.width()) + height(), qMax(33, int(glyph.height()) + 8)};
+}
+
+bool TOvalButton::hitButton(const QPoint &pos) const
+{
+    const QPointF d = QPointF(pos) + QPointF(0.5, 0.5) - QRectF(rect()).center();
+    const qreal rx = width() / 2.0;
+    const qreal ry = height() / 2.0;
+    return (d.x() * d.x()) / (rx * rx) + (d.y() * d.y()) / (ry * ry) <= 1.0;
+}
+
+void TOvalButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool pressed = isDown();
+    const QRectF oval = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+
+    // Raised look: light upper left rim, dark lower right rim; swapped while pressed.
+    QLinearGradient rim(oval.topLeft(), oval.bottomRight());
+    rim.setColorAt(0.0, pressed ? QColor(64, 64, 64) : Qt::white);
+    rim.setColorAt(1.0, pressed ? Qt::white : QColor(64, 64, 64));
+    p.setPen(Qt::NoPen);
+    p.setBrush(rim);
+    p.drawEllipse(oval);
+    p.setBrush(pressed ? m_color.darker(108) : m_color);
+    p.drawEllipse(oval.adjusted(1.5, 1.5, -1.5, -1.5));
+
+    const QPointF shift = pressed ? QPointF(1, 1) : QPointF(0, 0);
+    const QSizeF glyph = glyphSize();
+    const QFontMetricsF metrics(font());
+    const qreal textWidth = metrics.horizontalAdvance(text());
+    const QRectF inner = QRectF(rect()).adjusted(height() / 2.0, 0, -height() / 2.0, 0);
+    const qreal contentWidth = textWidth + (glyph.isEmpty() ? 0 : m_spacing + glyph.width());
+    const qreal right = m_margin < 0 ? inner.center().x() + contentWidth / 2 : inner.right() - m_margin;
+
+    if (!glyph.isEmpty()) {
+        const QRectF target(QPointF(right - glyph.width(), (height() - glyph.height()) / 2.0) + shift, glyph);
+        m_renderer->render(&p, target);
+    }
+    const QRectF textRect(QPointF(right - contentWidth, 0) + shift, QSizeF(textWidth + 1, height()));
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Mid));
+    p.setFont(font());
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+}

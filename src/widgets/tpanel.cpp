@@ -1,0 +1,93 @@
+#include "tpanel.h"
+
+#include "stacking.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+// Draws a one-pixel 3D frame just inside rect and returns the area inside it.
+QRect drawBevel(QPainter &p, const QRect &rect, Bevel bevel)
+{
+    if (bevel == Bevel::None)
+        return rect;
+    const QColor light = bevel == Bevel::Raised ? Qt::white : QColor(128, 128, 128);
+    const QColor dark = bevel == Bevel::Raised ? QColor(128, 128, 128) : Qt::white;
+    const QRectF r = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(light);
+    p.drawLine(r.bottomLeft(), r.topLeft());
+    p.drawLine(r.topLeft(), r.topRight());
+    p.setPen(dark);
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.drawLine(r.bottomRight(), r.bottomLeft());
+    return rect.adjusted(1, 1, -1, -1);
+}
+} // namespace
+
+TPanel::TPanel(QWidget *parent)
+    : QWidget(parent)
+{
+    placeOnTop(this, Layer::Windowed);
+}
+
+void TPanel::setText(const QString &text)
+{
+    m_text = text;
+    update();
+}
+
+void TPanel::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+void TPanel::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void TPanel::setBevels(Bevel inner, Bevel outer)
+{
+    m_inner = inner;
+    m_outer = outer;
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_color);
+    QRect area = drawBevel(p, rect(), m_outer);
+    area = drawBevel(p, area, m_inner);
+    if (!m_text.isEmpty()) {
+        p.setPen(palette().color(QPalette::WindowText));
+        p.setFont(font());
+        p.drawText(area, int(m_alignment | Qt::AlignVCenter) | Qt::TextSingleLine, m_text);
+    }
+}
+
+void TPanel::mousePressEvent(QMouseEvent *event)
+{
+    if (onMouseDown) {
+        const QPoint pos = event->position().toPoint();
+        onMouseDown(this, event->button(), pos.x(), pos.y());
+    }
+}
+
+void TPanel::mouseMoveEvent(QMouseEvent *event)
+{
+    if (onMouseMove) {
+        const QPoint pos = event->position().toPoint();
+        onMouseMove(this, pos.x(), pos.y());
+    }
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (onMouseUp) {
+        const QPoint pos = event->position().toPoint();
+        onMouseUp(this, event->button(), pos.x(), pos.y());
+    }
+}

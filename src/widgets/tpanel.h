@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <functional>
+
+enum class Bevel { None, Raised, Lowered };
+
+// A windowed container with an inner and an outer one-pixel bevel, a fill colour and an optional
+// one-line caption. Its mouse events can be routed to handlers that are switched at run time.
+class TPanel : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
+
+public:
+    using MouseButtonHandler = std::function<void(TPanel *sender, Qt::MouseButton button, int x, int y)>;
+    using MouseMoveHandler = std::function<void(TPanel *sender, int x, int y)>;
+
+    explicit TPanel(QWidget *parent);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
+    void setBevels(Bevel inner, Bevel outer);
+
+    MouseButtonHandler onMouseDown;
+    MouseMoveHandler onMouseMove;
+    MouseButtonHandler onMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString m_text;
+    QColor m_color;
+    Qt::Alignment m_alignment = Qt::AlignCenter;
+    Bevel m_inner = Bevel::None;
+    Bevel m_outer = Bevel::Raised;
+};

@@ -1,0 +1,141 @@
+#include "app/displaytexts.h"
+#include "app/unscramble.h"
+#include "info/forminfo.h"
+#include "support/formfixture.h"
+#include "widgets/tedit.h"
+#include "widgets/tlabel.h"
+#include "widgets/tovalbutton.h"
+#include "widgets/tpanel.h"
+#include "widgets/tshape.h"
+#include "widgets/timage.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// Index of a widget in its parent's stacking order, bottom first.
+int stackIndex(const QWidget *w)
+{
+    return int(w->parentWidget()->children().indexOf(const_cast<QWidget *>(w)));
+}
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsWithTaskOnePosed()
+    {
+        FormFixture f;
+        TForm1 &form = *f.form;
+        QCOMPARE(form.size(), QSize(736, 573));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QCOMPARE(form.windowTitle().toStdString(),
+                 Entschluesseln(DisplayTexts::kStoredTitle, DisplayTexts::kTextKey));
+        QCOMPARE(form.AufgabenNr, 1);
+        QCOMPARE(form.Geloest, 0u);
+        QCOMPARE(f.control<TLabel>("Label4")->text(), QStringLiteral("Aufgabe 1:"));
+
+        const QString kind = form.IstGgT ? QStringLiteral("ggT") : QStringLiteral("kgV");
+        const QString a = QString::number(form.Zahlen[0]);
+        const QString b = QString::number(form.Zahlen[1]);
+        QCOMPARE(f.control<TLabel>("Label5")->text(), kind + '(' + a + ';' + b + ") =");
+        QCOMPARE(f.control<TLabel>("LTab3")->text(), kind + ':');
+        QCOMPARE(f.control<TOvalButton>("OvalButtonPfd1")->text(), "Primfaktordarstellung der Zahl " + a);
+        QCOMPARE(f.control<TOvalButton>("OvalButtonPfd2")->text(), "Primfaktordarstellung der Zahl " + b);
+        QCOMPARE(f.control<TLabel>("LTafelAufgabe[0]")->text(),
+                 kind + '(' + a + ';' + b + ") = " + QString::number(form.Ergebnis));
+
+        for (const char *shown : {"Label4", "Label5", "EErgebnis", "OvalButtonOk", "OvalButtonPfd1", "OvalButtonPfd2",
+                                  "OvalButtonInfo", "OvalButtonEnde", "ImageOben", "Panel1", "LEDDisplay1"})
+            QVERIFY2(!f.control<QWidget>(shown)->isHidden(), shown);
+        for (const char *hidden : {"OvalButtonNaechsteAufgabe", "Panel3", "Label6", "Ppfd", "PTab", "ImageStart",
+                                   "ImageLinks", "ImageRechts", "ImagePokal", "LTafelAufgabe[0]"})
+            QVERIFY2(f.control<QWidget>(hidden)->isHidden(), hidden);
+        QVERIFY(f.control<TEdit>("EErgebnis")->text().isEmpty());
+        QVERIFY(form.findChild<QTimer *>("Timer2")->isActive());
+        QVERIFY(!form.findChild<QTimer *>("Timer1")->isActive());
+    }
+
+    void createsRunTimeControlsInStackingOrder()
+    {
+        FormFixture f;
+        auto *gateBanner = f.control<TShape>("Tore[15].Fahne");
+        QCOMPARE(gateBanner->geometry(), QRect(217, 130 + 360 + 6, 32, 18));
+        QCOMPARE(f.control<TShape>("Tore[0].StangeLinks")->geometry(), QRect(7, 70, 4, 49));
+        QCOMPARE(f.control<TShape>("Tore[2].StangeRechts")->geometry(), QRect(118, 130, 4, 49));
+        QVERIFY(f.control<TLabel>("LGleich[4]"));
+        QVERIFY(f.control<TLabel>("LZeile[0]"));
+        QCOMPARE(f.control<TLabel>("LTafelAufgabe[3]")->geometry(), QRect(124, 152, 93, 13));
+        QCOMPARE(f.control<TLabel>("LTafelErgebnis[9]")->geometry(), QRect(124, 525, 93, 13));
+        QCOMPARE(f.control<TPanel>("PFaktor[1][100]")->geometry(), QRect(70, 77, 100, 30));
+        QCOMPARE(f.control<TShape>("SPunkt[0][2]")->geometry().size(), QSize(4, 4));
+
+        // Later-created controls lie above earlier ones; panels above everything painted on the surface.
+        QVERIFY(stackIndex(f.control<TShape>("Tore[0].Fahne")) > stackIndex(f.control<TImage>("ImageStart")));
+        QVERIFY(stackIndex(f.control<TLabel>("LTafelAufgabe[0]")) > stackIndex(f.control<TShape>("Tore[15].Fahne")));
+        QVERIFY(stackIndex(f.control<TShape>("SPunkt[1][100]")) > stackIndex(f.control<TShape>("STab1")));
+        QVERIFY(stackIndex(f.control<TPanel>("PFaktor[0][0]")) > stackIndex(f.control<TShape>("SPunkt[1][100]")));
+        QVERIFY(stackIndex(f.control<TPanel>("PTab")) > stackIndex(f.control<TOvalButton>("OvalButtonNaechsteAufgabe")));
+    }
+
+    void closingAsksFirst_data()
+    {
+        QTest::addColumn<bool>("answerYes");
+        QTest::addColumn<bool>("viaButton");
+        QTest::newRow("Nein by the title bar keeps the run") << false << false;
+        QTest::newRow("Nein by the quit button keeps the run") << false << true;
+        QTest::newRow("Ja by the title bar ends") << true << false;
+        QTest::newRow("Ja by the quit button ends") << true << true;
+    }
+    void closingAsksFirst()
+    {
+        QFETCH(bool, answerYes);
+        QFETCH(bool, viaButton);
+        FormFixture f;
+        f.log->answerYes = answerYes;
+        const QString task = f.control<TLabel>("Label5")->text();
+        if (viaButton)
+            f.click(f.control<TOvalButton>("OvalButtonEnde"));
+        else
+            f.form->close();
+        QCOMPARE(f.log->questions, 1);
+        QCOMPARE(f.form->isVisible(), !answerYes);
+        QCOMPARE(f.control<TLabel>("Label5")->text(), task);
+    }
+
+    void infoOpensOneWindow()
+    {
+        FormFixture f;
+        TFormInfo info;
+        f.form->setInfoWindow(&info);
+        f.click(f.control<TOvalButton>("OvalButtonInfo"));
+        QVERIFY(info.isVisible());
+        f.click(f.control<TOvalButton>("OvalButtonInfo"));
+        QVERIFY(info.isVisible());
+        QCOMPARE(QApplication::topLevelWidgets().count(QWidget::find(info.winId())), 1);
+        info.close();
+        QVERIFY(info.isHidden());
+        QCOMPARE(info.windowTitle(), QStringLiteral("  Info zum Programm Zerlix"));
+        QCOMPARE(info.size(), QSize(736, 573));
+    }
+
+    void panelOverAnOvalButtonTakesItsClicks()
+    {
+        FormFixture f;
+        auto *button = f.control<TOvalButton>("OvalButtonPfd1");
+        QSignalSpy clicked(button, &TOvalButton::clicked);
+        f.control<TPanel>("Ppfd")->show();
+        f.click(button);
+        QCOMPARE(clicked.count(), 0);
+        f.control<TPanel>("Ppfd")->hide();
+        f.click(button);
+        QCOMPARE(clicked.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/environment.h"
+
+#include <QList>
+#include <QRandomGenerator>
+#include <QString>
+#include <memory>
+
+// What the window asked of its environment during a test.
+struct EnvironmentLog
+{
+    struct Message
+    {
+        QString caption;
+        QString text;
+        MessageIcon icon;
+    };
+    QList<Message> messages;
+    QList<int> pauses;
+    int questions = 0;
+    // The answer to the close question.
+    bool answerYes = false;
+    // Values the random source hands out first, before it falls back to the seeded generator.
+    QList<int> scriptedRandom;
+    QList<int> randomBounds;
+    QRandomGenerator generator{20261216};
+
+    QStringList messageTexts() const;
+};
+
+// An environment whose random source is seeded, whose pauses return at once and whose modal boxes
+// are only recorded.
+Environment testEnvironment(const std::shared_ptr<EnvironmentLog> &log);

@@ -1,0 +1,102 @@
+#include "support/formfixture.h"
+#include "widgets/fonts.h"
+#include "widgets/tedit.h"
+#include "widgets/tovalbutton.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QTest>
+
+class TestWidgetLayer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { loadBundledFonts(); }
+
+    // The designed boxes are tight; the bundled face must fit the longest texts at their pixel heights.
+    void longestTextsFitTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixelHeight");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<int>("width");
+        QTest::newRow("workspace help line") << QStringLiteral(" Zerlege die Zahl in beliebige Faktoren.    Verwende * "
+                                                               "als Multiplikationszeichen.")
+                                             << 11 << false << 436;
+        QTest::newRow("workspace help after a right row")
+            << QStringLiteral(" Wenn alle Faktoren Primzahlen sind, wähle \"fertig\", ansonsten musst Du \"weiter "
+                              "zerlegen\".")
+            << 11 << false << 436;
+        QTest::newRow("table help line") << QStringLiteral(" Klicke die einzelnen Faktoren mit der Maus an und ziehe "
+                                                           "sie zum Sortieren nach unten.")
+                                         << 11 << false << 436;
+        QTest::newRow("info memo line") << QStringLiteral("Zahlen geübt werden. Als Hilfsmittel können die "
+                                                          "Primfaktordarstellungen ")
+                                        << 11 << false << 345;
+        QTest::newRow("info memo line 2") << QStringLiteral("Die Primfaktordarstellung des ggT besteht aus den "
+                                                            "Primfaktoren, die bei ")
+                                          << 11 << false << 345;
+        QTest::newRow("narrow info memo") << QStringLiteral("Endergebnis in das Eingabe-") << 11 << false << 137;
+        QTest::newRow("table hint memo") << QStringLiteral("klickt und nach") << 11 << false << 73;
+        QTest::newRow("longest task line") << QStringLiteral("kgV(998;996) =") << 19 << true << 169;
+        QTest::newRow("task list entry") << QStringLiteral("kgV(936;975) = 9360") << 11 << false << 130;
+    }
+    void longestTextsFitTheirBoxes()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pixelHeight);
+        QFETCH(bool, bold);
+        QFETCH(int, width);
+        const QFontMetricsF metrics(uiFont(pixelHeight, bold ? FontStyle::Bold : FontStyle::Regular));
+        QVERIFY2(metrics.horizontalAdvance(text) <= width,
+                 qPrintable(QStringLiteral("%1 px > %2 px").arg(metrics.horizontalAdvance(text)).arg(width)));
+    }
+
+    void ovalButtonsNeverTakeFocus()
+    {
+        FormFixture f;
+        for (auto *button : f.form->findChildren<TOvalButton *>())
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+
+    void entryFilterSeesTypedCharactersOnly()
+    {
+        QWidget window;
+        TEdit edit(&window);
+        QString seen;
+        edit.setKeyFilter([&](QChar &key) {
+            seen += key;
+            if (key == u'+')
+                key = u'*';
+            else if (key == u'a')
+                key = QChar();
+        });
+        window.show();
+        edit.setFocus();
+        QTest::keyClicks(&edit, "1+a2");
+        QCOMPARE(edit.text(), QStringLiteral("1*2"));
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QCOMPARE(edit.text(), QStringLiteral("1*"));
+        QTest::keyClick(&edit, Qt::Key_Left);
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        QCOMPARE(edit.text(), QStringLiteral("1"));
+        QApplication::clipboard()->setText(QStringLiteral("a+b"));
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit.text(), QStringLiteral("1a+b"));
+        // Left and Delete typed no character; Backspace and Ctrl+V did.
+        QCOMPARE(seen, QStringLiteral("1+a2\b") + QChar(0x16));
+    }
+
+    void entryHasNoLengthLimit()
+    {
+        QWidget window;
+        TEdit edit(&window);
+        edit.setText(QString(40000, u'7'));
+        QCOMPARE(edit.text().size(), 40000);
+    }
+};
+
+QTEST_MAIN(TestWidgetLayer)
+#include "tst_widgetlayer.moc"
