@@ -2,6 +2,7 @@
 #include "app/form1.h"
 #include "info/forminfo.h"
 #include "widgets/fonts.h"
+#include "widgets/germantexts.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zerlix"));
     loadBundledFonts();
+    installGermanQtTexts();
 
     TForm1 Form1(realEnvironment());
     TFormInfo FormInfo;

@@ -1,12 +1,14 @@
 #include "support/formfixture.h"
 
 #include "widgets/fonts.h"
+#include "widgets/germantexts.h"
 
 FormFixture::FormFixture(QList<int> scriptedRandom)
     : log(std::make_shared<EnvironmentLog>())
 {
     static const bool fontsLoaded = [] {
         loadBundledFonts();
+        installGermanQtTexts();
         return true;
     }();
     Q_UNUSED(fontsLoaded);

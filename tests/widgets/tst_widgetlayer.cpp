@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
+#include <QMenu>
 #include <QTest>
 
 class TestWidgetLayer : public QObject
@@ -87,6 +88,17 @@ private slots:
         QCOMPARE(edit.text(), QStringLiteral("1a+b"));
         // Left and Delete typed no character; Backspace and Ctrl+V did.
         QCOMPARE(seen, QStringLiteral("1+a2\b") + QChar(0x16));
+    }
+
+    void entryContextMenuIsGerman()
+    {
+        FormFixture f;
+        std::unique_ptr<QMenu> menu(f.control<TEdit>("EErgebnis")->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            texts << action->text().remove(u'&').section(u'\t', 0, 0);
+        QVERIFY2(texts.contains(QStringLiteral("Einfügen")), qPrintable(texts.join(u'|')));
+        QVERIFY(texts.contains(QStringLiteral("Alles auswählen")));
     }
 
     void entryHasNoLengthLimit()
