@@ -49,13 +49,17 @@ void TForm1::buildWorkspacePanel()
     Epfd->setGeometry(72, 45, 337, 32);
     Epfd->setColor(colorFromBgr(Bgr::edit));
     Epfd->setFont(uiFont(19));
+    Epfd->setKeyFilter([this](QChar &key) { EpfdKeyPress(key); });
 
-    OvalButtonPruefen = workspaceButton(Ppfd, "OvalButtonPruefen", {288, 88, 121, 33}, QStringLiteral("Prüfen"));
+    OvalButtonPruefen =
+        workspaceButton(Ppfd, "OvalButtonPruefen", {288, 88, 121, 33}, QStringLiteral("Prüfen"));
     OvalButtonPruefen->setGlyph(QStringLiteral(":/pictures/glyph_question.svg"));
     OvalButtonPruefen->setSpacing(5);
-    OvalButtonWeiter = workspaceButton(Ppfd, "OvalButtonWeiter", {72, 218, 193, 33}, QStringLiteral("weiter zerlegen"));
+    OvalButtonWeiter =
+        workspaceButton(Ppfd, "OvalButtonWeiter", {72, 218, 193, 33}, QStringLiteral("weiter zerlegen"));
     OvalButtonWeiter->hide();
-    OvalButtonFertig = workspaceButton(Ppfd, "OvalButtonFertig", {288, 218, 121, 33}, QStringLiteral("fertig"));
+    OvalButtonFertig =
+        workspaceButton(Ppfd, "OvalButtonFertig", {288, 218, 121, 33}, QStringLiteral("fertig"));
     OvalButtonFertig->hide();
 
     PpfdHelp = new TPanel(Ppfd);
@@ -82,6 +86,12 @@ void TForm1::buildWorkspacePanel()
     Irichtig->move(2, 2);
     Irichtig->setPicture(QStringLiteral(":/pictures/tick.svg"));
     Irichtig->hide();
+
+    // The opening buttons lie on the window under this panel.
+    connect(OvalButtonPfd1, &TOvalButton::clicked, this, &TForm1::OvalButtonPfd1Click);
+    connect(OvalButtonPfd2, &TOvalButton::clicked, this, &TForm1::OvalButtonPfd2Click);
+    connect(OvalButtonPruefen, &TOvalButton::clicked, this, &TForm1::OvalButtonPruefenClick);
+    connect(OvalButtonWeiter, &TOvalButton::clicked, this, &TForm1::OvalButtonWeiterClick);
 }
 
 void TForm1::createWorkspaceLabels()
