@@ -104,6 +104,9 @@ public:
     int DragTop = 0;
     int DragLeft = 0;
     bool InZielReihe = false;
+    // The button whose press started the drag under way; presses and releases of other buttons are
+    // ignored until it is released. NoButton while no tile is dragged.
+    Qt::MouseButton DragButton = Qt::NoButton;
 
     // Window-level controls
     TOvalButton *OvalButtonPfd1;

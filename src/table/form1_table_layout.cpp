@@ -125,6 +125,7 @@ void TForm1::buildTablePanel()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(20);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 }
 
 void TForm1::createTilesAndDots()
@@ -142,6 +143,13 @@ void TForm1::createTilesAndDots()
             tile->setBevels(Bevel::Lowered, Bevel::Raised);
             tile->setColor(colorFromBgr(Bgr::clSilver));
             tile->hide();
+            // A tile follows the mouse only between its press and release, which switch its move handler.
+            tile->onMouseDown = [this](TPanel *sender, Qt::MouseButton button, int x, int y) {
+                NewMouseDown(sender, button, x, y);
+            };
+            tile->onMouseUp = [this](TPanel *sender, Qt::MouseButton button, int x, int y) {
+                NewMouseUp(sender, button, x, y);
+            };
             PFaktor[k][i] = tile;
 
             auto *dot = new TShape(PTab, TShape::Kind::Circle);

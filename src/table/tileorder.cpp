@@ -1,0 +1,48 @@
+#include "table/tileorder.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+constexpr int kRowLeft = 68;
+constexpr int kRowRight = 445;
+
+struct DropWindow
+{
+    int firstTop;
+    int lastTop;
+};
+constexpr DropWindow kDropWindows[2] = {{110, 142}, {145, 177}};
+constexpr int kTargetRowTops[2] = {126, 161};
+} // namespace
+
+int targetRowTop(int k)
+{
+    return kTargetRowTops[k];
+}
+
+bool dropAccepted(int k, const QRect &tile)
+{
+    const DropWindow &window = kDropWindows[k];
+    return tile.top() >= window.firstTop && tile.top() <= window.lastTop && tile.left() >= kRowLeft &&
+           tile.left() + tile.width() <= kRowRight;
+}
+
+std::optional<std::vector<RowTile>> arrangeTargetRow(std::vector<RowTile> row)
+{
+    const std::size_t m = row.size();
+    for (std::size_t a = 0; a < m; ++a) {
+        for (std::size_t b = a + 1; b < m; ++b) {
+            if (row[b].left < row[a].left)
+                std::swap(row[a], row[b]);
+        }
+    }
+    for (std::size_t c = 1; c < m; ++c) {
+        const RowTile &p = row[c - 1];
+        RowTile &q = row[c];
+        q.left = std::max(q.left, p.left + p.width + kTileGap);
+        if (q.left + q.width > kRowRight)
+            return std::nullopt;
+    }
+    return row;
+}
