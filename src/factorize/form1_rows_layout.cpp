@@ -92,6 +92,7 @@ void TForm1::buildWorkspacePanel()
     connect(OvalButtonPfd2, &TOvalButton::clicked, this, &TForm1::OvalButtonPfd2Click);
     connect(OvalButtonPruefen, &TOvalButton::clicked, this, &TForm1::OvalButtonPruefenClick);
     connect(OvalButtonWeiter, &TOvalButton::clicked, this, &TForm1::OvalButtonWeiterClick);
+    connect(OvalButtonFertig, &TOvalButton::clicked, this, &TForm1::OvalButtonFertigClick);
 }
 
 void TForm1::createWorkspaceLabels()
