@@ -2,14 +2,15 @@
 
 #include "task/taskgen.h"
 #include "widgets/tedit.h"
+#include "widgets/timage.h"
 #include "widgets/tlabel.h"
 #include "widgets/tmemo.h"
 #include "widgets/tovalbutton.h"
 #include "widgets/tpanel.h"
 #include "widgets/tshape.h"
-#include "widgets/timage.h"
 
 #include <QTimer>
+#include <optional>
 
 namespace {
 QString kindName(bool ggT)
@@ -48,8 +49,9 @@ void TForm1::Aufgabe()
         SPunkt[1][i]->move(SPunkt[1][i]->x(), 90);
         SPunkt[1][i]->hide();
     }
-    for (QWidget *control : std::initializer_list<QWidget *>{PTab, STab1, Stab2, Stab3, ETab, OvalButtonTabPruefen,
-                                                             PpruefTab, PtabHelp, LTab1, LTab2, LTab3, IPfeil, Memo1})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{PTab, STab1, Stab2, Stab3, ETab, OvalButtonTabPruefen, PpruefTab,
+                                          PtabHelp, LTab1, LTab2, LTab3, IPfeil, Memo1})
         control->hide();
     ETab->clear();
     LTab2->move(LTab2->x(), 80);
@@ -72,4 +74,53 @@ void TForm1::Aufgabe()
     else
         LTafelErgebnis[k]->setText(QStringLiteral("= %1").arg(Ergebnis));
     LTafelAufgabe[k]->setText(entry);
+}
+
+void TForm1::EErgebnisKeyPress(QChar &Key)
+{
+    const char16_t c = Key.unicode();
+    if (c == 13) {
+        PruefeErg();
+        return;
+    }
+    // Control characters keep Backspace and the clipboard shortcuts working.
+    if (c < 32 || (c >= u'0' && c <= u'9') || c == u'*')
+        return;
+    Key = QChar(0);
+}
+
+void TForm1::OvalButtonOkClick()
+{
+    PruefeErg();
+}
+
+void TForm1::PruefeErg()
+{
+    const QString text = EErgebnis->text();
+    if (text.isEmpty())
+        return;
+    const std::optional<std::int32_t> value = readWholeNumber(text);
+    if (!value)
+        return;
+    if (*value < 0 || *value != Ergebnis) {
+        env.message(this, QStringLiteral("Fehler"), QStringLiteral("Das Ergebnis ist leider falsch!"),
+                    MessageIcon::None);
+        return;
+    }
+    Panel3->show();
+    OvalButtonNaechsteAufgabe->show();
+    OvalButtonOk->hide();
+    PTab->hide();
+    Ppfd->hide();
+    EErgebnis->hide();
+    Label6->setText(QString::number(Ergebnis));
+    Label6->show();
+    OvalButtonPfd1->hide();
+    OvalButtonPfd2->hide();
+    AufgabeRichtig();
+}
+
+void TForm1::OvalButtonNaechsteAufgabeClick()
+{
+    Aufgabe();
 }

@@ -38,6 +38,7 @@ void TForm1::buildTaskPanel()
     EErgebnis->setFont(uiFont(19));
     EErgebnis->setColor(colorFromBgr(Bgr::edit));
     EErgebnis->hide();
+    EErgebnis->setKeyFilter([this](QChar &key) { EErgebnisKeyPress(key); });
 
     OvalButtonOk = new TOvalButton(Panel2);
     OvalButtonOk->setObjectName(QStringLiteral("OvalButtonOk"));
@@ -47,6 +48,7 @@ void TForm1::buildTaskPanel()
     OvalButtonOk->setColor(panelColor);
     OvalButtonOk->setGlyph(QStringLiteral(":/pictures/glyph_exclamation.svg"));
     OvalButtonOk->setSpacing(10);
+    connect(OvalButtonOk, &TOvalButton::clicked, this, &TForm1::OvalButtonOkClick);
 
     Label6 = new TLabel(Panel2);
     Label6->setObjectName(QStringLiteral("Label6"));
@@ -64,4 +66,7 @@ void TForm1::buildTaskPanel()
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->move(2, 2);
     Image2->setPicture(QStringLiteral(":/pictures/tick.svg"));
+
+    // The next-task button lies on the window but belongs to the answer line.
+    connect(OvalButtonNaechsteAufgabe, &TOvalButton::clicked, this, &TForm1::OvalButtonNaechsteAufgabeClick);
 }
