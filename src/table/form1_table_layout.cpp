@@ -72,6 +72,7 @@ void TForm1::buildTablePanel()
     ETab->setGeometry(72, 211, 369, 32);
     ETab->setColor(colorFromBgr(Bgr::edit));
     ETab->setFont(uiFont(19));
+    ETab->setKeyFilter([this](QChar &key) { ETabKeyPress(key); });
 
     OvalButtonTabPruefen = new TOvalButton(PTab);
     OvalButtonTabPruefen->setObjectName(QStringLiteral("OvalButtonTabPruefen"));
@@ -81,6 +82,7 @@ void TForm1::buildTablePanel()
     OvalButtonTabPruefen->setColor(panelColor);
     OvalButtonTabPruefen->setGlyph(QStringLiteral(":/pictures/glyph_question_disc.svg"));
     OvalButtonTabPruefen->setSpacing(5);
+    connect(OvalButtonTabPruefen, &TOvalButton::clicked, this, &TForm1::OvalButtonTabPruefenClick);
 
     PpruefTab = new TPanel(PTab);
     PpruefTab->setObjectName(QStringLiteral("PpruefTab"));

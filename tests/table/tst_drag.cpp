@@ -1,11 +1,14 @@
 #include "support/formfixture.h"
+#include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
 #include "widgets/tmemo.h"
+#include "widgets/tovalbutton.h"
 #include "widgets/tpanel.h"
 #include "widgets/tshape.h"
 
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -101,13 +104,13 @@ void drag(TPanel *tile, QPoint to, Qt::MouseButton button = Qt::LeftButton)
     mouse.release(tile, button);
 }
 
-// A blue target row as "index@left" per tile, in the row's order.
-QString blueTargetRow(const TForm1 &form)
+// A target row as "index@left" per tile, in the row's order.
+QString targetRow(const TForm1 &form, int k)
 {
     QStringList tiles;
-    for (int c = 0; c < form.ZielAnzahl[0]; ++c) {
-        const int i = form.ZielFolge[0][c];
-        tiles << QStringLiteral("%1@%2").arg(i).arg(form.PFaktor[0][i]->x());
+    for (int c = 0; c < form.ZielAnzahl[k]; ++c) {
+        const int i = form.ZielFolge[k][c];
+        tiles << QStringLiteral("%1@%2").arg(i).arg(form.PFaktor[k][i]->x());
     }
     return tiles.join(u' ');
 }
@@ -200,7 +203,7 @@ class TestDrag : public QObject
             drag(t.tile(0, indexAndPlace[0].toInt()), QPoint(place[0].toInt(), top), button);
         }
 
-        QCOMPARE(blueTargetRow(t.form), row);
+        QCOMPARE(targetRow(t.form, 0), row);
         QStringList inRow;
         for (int c = 0; c < t.form.ZielAnzahl[0]; ++c) {
             const TPanel *tile = t.tile(0, t.form.ZielFolge[0][c]);
@@ -275,7 +278,7 @@ class TestDrag : public QObject
         mouse.moveTileTo(tile, {200, 60});
         mouse.release(tile, Qt::LeftButton);
         QCOMPARE(tile->pos(), TableFixture::sourcePlace(0, 1));
-        QCOMPARE(blueTargetRow(t.form), "0@100");
+        QCOMPARE(targetRow(t.form, 0), "0@100");
 
         // Released in the other order, the first release drops the tile once and the second does nothing.
         mouse.grab(tile, Qt::MiddleButton);
@@ -283,12 +286,47 @@ class TestDrag : public QObject
         mouse.press(tile, Qt::LeftButton);
         mouse.release(tile, Qt::MiddleButton);
         mouse.release(tile, Qt::LeftButton);
-        QCOMPARE(blueTargetRow(t.form), "0@100 1@118");
+        QCOMPARE(targetRow(t.form, 0), "0@100 1@118");
         QVERIFY(t.form.SPunkt[0][2]->isHidden());
 
         // Afterwards any single button starts a drag again.
         drag(t.tile(0, 2), QPoint(200, 126), Qt::RightButton);
-        QCOMPARE(blueTargetRow(t.form), "0@100 1@118 2@200");
+        QCOMPARE(targetRow(t.form, 0), "0@100 1@118 2@200");
+    }
+
+    // The pupil's whole road: both numbers factorized in the workspace, the table revealed, tiles
+    // sorted and the factorization of the answer checked under them.
+    void tilesLoadedFromTheWorkspaceSortAndTheCheckTakesTheProduct()
+    {
+        FormFixture f;
+        TForm1 &form = *f.form;
+        form.Zahlen = {12, 18};
+        form.Ergebnis = 6;
+        for (const auto &[button, row] :
+             {std::pair{form.OvalButtonPfd1, "2*2*3"}, {form.OvalButtonPfd2, "2*3*3"}}) {
+            f.click(button);
+            f.type(form.Epfd, row);
+            f.click(form.OvalButtonPruefen);
+            f.click(form.OvalButtonFertig);
+        }
+        while (form.Timer1->isActive())
+            form.Timer1Timer();
+        QVERIFY(!form.IPfeil->isHidden());
+
+        drag(form.PFaktor[0][2], {200, 130});
+        drag(form.PFaktor[0][0], {190, 130});
+        drag(form.PFaktor[1][1], {160, 150});
+        drag(form.PFaktor[1][2], {150, 170}, Qt::RightButton);
+        QCOMPARE(targetRow(form, 0), "0@190 2@208");
+        QCOMPARE(targetRow(form, 1), "2@150 1@168");
+        QCOMPARE(form.SPunkt[0][1]->geometry(), QRect(204, 138, 4, 4));
+        QCOMPARE(form.SPunkt[1][1]->geometry(), QRect(164, 173, 4, 4));
+        QVERIFY(form.IPfeil->isHidden() && form.Memo1->isHidden());
+
+        f.type(form.ETab, "2*3");
+        QTest::keyClick(form.ETab, Qt::Key_Return);
+        QVERIFY(!form.ITabRichtig->isHidden());
+        QVERIFY(f.log->messages.isEmpty());
     }
 
     void eventOfAnUnknownPanelIsReported()
