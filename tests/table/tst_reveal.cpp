@@ -44,6 +44,25 @@ struct Revealing : FormFixture
                 form->IPfeil,    form->Memo1};
     }
 };
+
+// Records the names of the watched controls in the order in which they appear.
+struct ShowOrder : QObject
+{
+    explicit ShowOrder(const QList<QWidget *> &controls)
+    {
+        for (QWidget *control : controls)
+            control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            names << watched->objectName();
+        return false;
+    }
+
+    QStringList names;
+};
 } // namespace
 
 class TestReveal : public QObject
@@ -73,6 +92,7 @@ class TestReveal : public QObject
         QVERIFY(form.Timer1->isActive());
         QCOMPARE(form.Timer1->interval(), 20);
         const QList<QPoint> tilesBefore{form.PFaktor[0][2]->pos(), form.PFaktor[1][2]->pos()};
+        const ShowOrder shown(f.checkControls());
 
         f.tickUntil(step);
         QCOMPARE(form.PTab->geometry(), QRect(280, 104, 449, height));
@@ -83,8 +103,13 @@ class TestReveal : public QObject
         const bool done = step == 100;
         QCOMPARE(form.Timer1->isActive(), !done);
         QCOMPARE(f.log->pauses, done ? (QList<int>{1000, 500}) : QList<int>{1000});
-        for (QWidget *control : f.checkControls())
+        QStringList expectedOrder;
+        for (QWidget *control : f.checkControls()) {
             QVERIFY2(control->isHidden() != done, qPrintable(control->objectName()));
+            if (done)
+                expectedOrder << control->objectName();
+        }
+        QCOMPARE(shown.names, expectedOrder);
         QVERIFY(!form.LTab1->isHidden() && !form.LTab2->isHidden());
         QVERIFY(form.STab1->isHidden() && form.Stab2->isHidden());
     }
