@@ -4,7 +4,6 @@
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
 #include "widgets/tmemo.h"
-#include "widgets/tmemo.h"
 #include "widgets/tovalbutton.h"
 #include "widgets/tpanel.h"
 #include "widgets/tshape.h"
