@@ -1,5 +1,7 @@
 #include "tapheadlabel.h"
 
+#include "stacking.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -18,6 +20,7 @@ TAPHeadLabel::TAPHeadLabel(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    placeOnTop(this, Layer::Surface);
 }
 
 TAPHeadLabel::TAPHeadLabel(const QString &text, QWidget *parent) : TAPHeadLabel(parent)
