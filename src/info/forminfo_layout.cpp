@@ -1,0 +1,172 @@
+#include "info/forminfo.h"
+
+#include "info/releasedate.h"
+#include "widgets/delphicolor.h"
+#include "widgets/fonts.h"
+#include "widgets/tapheadlabel.h"
+#include "widgets/timage.h"
+#include "widgets/tlabel.h"
+#include "widgets/tmemo.h"
+#include "widgets/tovalbutton.h"
+#include "widgets/tpanel.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace {
+TPanel *stepPanel(QWidget *parent, const char *name, QRect geometry)
+{
+    auto *panel = new TPanel(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setGeometry(geometry);
+    panel->setColor(colorFromBgr(Bgr::panel));
+    panel->setBevels(Bevel::Raised, Bevel::Lowered);
+    return panel;
+}
+
+TMemo *memo(QWidget *parent, const char *name, QRect geometry, const QStringList &lines,
+            FontStyle style = FontStyle::Regular, QColor textColor = Qt::black)
+{
+    auto *box = new TMemo(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(geometry);
+    box->setFont(uiFont(11, style));
+    box->setColors(colorFromBgr(Bgr::panel), textColor);
+    box->setLines(lines);
+    return box;
+}
+
+// The layout's face has 3-pixel blanks, so a gap of blanks was as wide as the box laid over it. The
+// bundled face's blanks are narrower; spacing them out keeps the box off the word after the gap.
+void spanGap(TMemo *memo, int line, int blanks, int width)
+{
+    QTextCursor gap(memo->document()->findBlockByNumber(line));
+    gap.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, blanks);
+    QTextCharFormat spaced;
+    spaced.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+    spaced.setFontLetterSpacing((width + 0.5) / blanks - QFontMetricsF(memo->font()).horizontalAdvance(u' '));
+    gap.mergeCharFormat(spaced);
+    memo->document()->clearUndoRedoStacks();
+}
+
+TImage *picture(QWidget *parent, const char *name, QPoint position, const char *resource)
+{
+    auto *image = new TImage(parent);
+    image->setObjectName(QLatin1String(name));
+    image->move(position);
+    image->setPicture(QLatin1String(resource));
+    return image;
+}
+
+TAPHeadLabel *creditLine(QWidget *parent, const char *name, const QString &placeholder, FontStyle style,
+                         QColor color)
+{
+    auto *label = new TAPHeadLabel(placeholder, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(uiFont(11, style));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+    // The sub-caption is plain, whatever the caption's style.
+    label->setSubCaptionFont(uiFont(9));
+    label->setSubCaptionColor(color);
+    return label;
+}
+} // namespace
+
+void TFormInfo::buildIntroductionPanel()
+{
+    Panel1 = stepPanel(this, "Panel1", {8, 8, 357, 521});
+    // The fifth line leaves a gap of blanks that Memo2 fills with its word in white.
+    Memo1 = memo(Panel1, "Memo1", {8, 8, 345, 113},
+                 {QStringLiteral("Mit diesem Programm kann das Ermitteln des größten gemeinsamen "),
+                  QStringLiteral("Teilers (ggT) und des kleinsten gemeinsamen Vielfachen (kgV) von zwei "),
+                  QStringLiteral("Zahlen geübt werden. Als Hilfsmittel können die Primfaktordarstellungen "),
+                  QStringLiteral("beider Zahlen erstellt und die Primfaktoren dann in der sogenannten"),
+                  QString(32, u' ') + QStringLiteral("sortiert und untereinander geschrieben werden. "),
+                  QString(),
+                  QStringLiteral("Das Ergebnis einer Aufgabe kann entweder sofort in das Eingabefeld "),
+                  QStringLiteral("oben eingegeben werden oder man führt die folgenden Schritte durch:")});
+    Memo2 = memo(Panel1, "Memo2", {8, 60, 97, 17}, {QStringLiteral("Primfaktorentabelle")},
+                 FontStyle::Regular, Qt::white);
+    Memo3 = memo(Panel1, "Memo3", {8, 120, 273, 17},
+                 {QStringLiteral("1. Erstellen der Primfaktordarstellungen")}, FontStyle::Bold);
+    spanGap(Memo1, 4, 32, Memo2->width());
+    Image1 = picture(Panel1, "Image1", {24, 138}, ":/pictures/info_workspace.svg");
+    Memo4 = memo(Panel1, "Memo4", {8, 280, 345, 81},
+                 {QStringLiteral("Nach Drücken eines der ovalen Knöpfe erscheint das dargestellte Feld "),
+                  QStringLiteral("zur Primfaktordarstellung einer Zahl. Diese kann in mehreren Schritten "),
+                  QStringLiteral("durchgeführt werden, indem man die Zahl als beliebiges Produkt schreibt "),
+                  QStringLiteral("und die einzelnen Faktoren anschließend weiter zerlegt."),
+                  QStringLiteral("Sind alle Faktoren Primzahlen, so drückt man den Knopf \"fertig\"."),
+                  QString()});
+    Memo5 = memo(Panel1, "Memo5", {8, 356, 273, 17}, {QStringLiteral("2. Sortieren der Primfaktorentabelle")},
+                 FontStyle::Bold);
+    Image2 = picture(Panel1, "Image2", {24, 374}, ":/pictures/info_table.svg");
+}
+
+void TFormInfo::buildStepsPanel()
+{
+    Panel2 = stepPanel(this, "Panel2", {372, 8, 357, 477});
+    Memo6 = memo(Panel2, "Memo6", {8, 8, 345, 57},
+                 {QStringLiteral("Durch Anklicken der einzelnen Primfaktoren und Ziehen mit der Maus "),
+                  QStringLiteral("können die Primfaktoren neu geordnet werden. Dabei ist es besonders "),
+                  QStringLiteral("hilfreich, wenn nur gleiche Primzahlen untereinander stehen."),
+                  QStringLiteral("Eine mögliche Sortierung könnte folgendermaßen aussehen:")});
+    Image3 = picture(Panel2, "Image3", {24, 68}, ":/pictures/info_sorted.svg");
+    Memo7 =
+        memo(Panel2, "Memo7", {8, 134, 329, 17},
+             {QStringLiteral("3. Ermitteln der Primfaktordarstellung des ggT (bzw. kgV)")}, FontStyle::Bold);
+    Memo8 = memo(Panel2, "Memo8", {8, 152, 345, 41},
+                 {QStringLiteral("Die Primfaktordarstellung des ggT besteht aus den Primfaktoren, die bei "),
+                  QStringLiteral("beiden Zahlen vorkommen. Diese Primfaktordarstellung kann unter der "),
+                  QStringLiteral("Tabelle eingegeben und geprüft werden. Z.B.:")});
+    Image4 = picture(Panel2, "Image4", {24, 200}, ":/pictures/info_ggt_check.svg");
+    Memo9 = memo(Panel2, "Memo9", {8, 274, 345, 29},
+                 {QStringLiteral("Die Primfaktordarstellung des kgV besteht aus den Primfaktoren, die bei "),
+                  QStringLiteral("einer der beiden Zahlen vorkommen. Z.B.:")});
+    Image5 = picture(Panel2, "Image5", {24, 310}, ":/pictures/info_kgv_check.svg");
+    Memo10 = memo(Panel2, "Memo10", {8, 356, 329, 17}, {QStringLiteral("4. Eingeben des Ergebnisses")},
+                  FontStyle::Bold);
+    Memo11 =
+        memo(Panel2, "Memo11", {8, 376, 137, 97},
+             {QStringLiteral("Zum Schluss muss noch das "), QStringLiteral("Endergebnis in das Eingabe-"),
+              QStringLiteral("feld oben eingetragen wer-"), QStringLiteral("den. Bei einfachen Aufga-"),
+              QStringLiteral("ben kann dies schon zu "), QStringLiteral("einem früheren Zeitpunkt "),
+              QStringLiteral("erfolgen.")});
+    Image6 = picture(Panel2, "Image6", {152, 378}, ":/pictures/info_answer_ggt.svg");
+    Label1 = new TLabel(Panel2);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(232, 413, 22, 13);
+    Label1->setText(QStringLiteral("bzw."));
+    Image7 = picture(Panel2, "Image7", {152, 430}, ":/pictures/info_answer_kgv.svg");
+}
+
+void TFormInfo::buildFooter()
+{
+    OvalButtonFertig = new TOvalButton(this);
+    OvalButtonFertig->setObjectName(QStringLiteral("OvalButtonFertig"));
+    OvalButtonFertig->setGeometry(488, 494, 241, 33);
+    OvalButtonFertig->setText(QStringLiteral("Fenster schließen"));
+    OvalButtonFertig->setFont(uiFont(13, FontStyle::Bold));
+    OvalButtonFertig->setColor(colorFromBgr(Bgr::panel));
+    OvalButtonFertig->setGlyph(QStringLiteral(":/pictures/glyph_wave.svg"));
+    OvalButtonFertig->setSpacing(10);
+    connect(OvalButtonFertig, &TOvalButton::clicked, this, &TFormInfo::OvalButtonFertigClick);
+
+    Panel7 = new TPanel(this);
+    Panel7->setObjectName(QStringLiteral("Panel7"));
+    Panel7->setGeometry(8, 536, 721, 30);
+    Panel7->setColor(colorFromBgr(Bgr::panel));
+
+    // The creation handler replaces the placeholder captions and places the lines.
+    APHeadLabel3 = creditLine(Panel7, "APHeadLabel3", QStringLiteral("Name ?"), FontStyle::Bold, Qt::white);
+    APHeadLabel3->setSubCaption(QString::fromLatin1(kReleaseDate));
+    APHeadLabel4 =
+        creditLine(Panel7, "APHeadLabel4", QStringLiteral("Schule ?"), FontStyle::Regular, Qt::black);
+    APHeadLabel4->setSubCaption(QStringLiteral("erstellt mit C++ und Qt"));
+    APHeadLabel5 = creditLine(Panel7, "APHeadLabel5", QStringLiteral("email?"), FontStyle::Bold,
+                              colorFromBgr(Bgr::clAqua));
+    APHeadLabel5->setAlignment(Qt::AlignCenter);
+    APHeadLabel5->setSubCaptionMargin(0);
+}
