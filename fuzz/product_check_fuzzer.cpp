@@ -5,7 +5,7 @@
 // Input: the number to compare with in decimal on the first line (taken into 1 .. 2^31 - 1), then
 // the entry text. Without a line break all of the input is the entry text and the number is 1.
 #include "fuzzsupport.h"
-#include "productcheck.h"
+#include "factorize/productcheck.h"
 #include "referencestrtoint.h"
 
 #include <algorithm>
@@ -117,7 +117,8 @@ void compareChecks(const QString &text, ProductEntry entry, std::int64_t givenNu
     const ReferenceCheck expected = referenceCheck(text.toStdU16String(), entry);
 
     require(check.trimmedText.toStdU16String() == expected.trimmedText, "one star off each end", text);
-    require(check.piecesRead == expected.piecesRead, "pieces read", text);
+    const int piecesRead = int(check.values.size()) + (check.unreadablePiece ? 1 : 0);
+    require(piecesRead == expected.piecesRead, "pieces read", text);
     require(check.unreadablePiece.has_value() == expected.unreadablePiece.has_value(),
             "stops at a non-number", text);
     if (expected.unreadablePiece) {

@@ -4,18 +4,19 @@
 #include "app/unscramble.h"
 #include "widgets/delphicolor.h"
 #include "widgets/fonts.h"
-#include "widgets/windowplacement.h"
 #include "widgets/strtoint.h"
 #include "widgets/tovalbutton.h"
+#include "widgets/windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
 
 TForm1::TForm1(Environment environment, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
-    , env(std::move(environment))
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      env(std::move(environment))
 {
     setObjectName(QStringLiteral("Form1"));
     setFixedSize(736, 573);
@@ -58,9 +59,9 @@ void TForm1::buildWindowButtons()
     OvalButtonPfd2->hide();
     OvalButtonEnde = button("OvalButtonEnde", {520, 537, 209, 33}, QStringLiteral("Programm beenden"),
                             FontStyle::Regular, QStringLiteral(":/pictures/glyph_door.svg"), 4);
-    OvalButtonNaechsteAufgabe = button("OvalButtonNaechsteAufgabe", {488, 116, 241, 33},
-                                       QStringLiteral("Nächste Aufgabe"), FontStyle::Bold,
-                                       QStringLiteral(":/pictures/glyph_hand.svg"), 4);
+    OvalButtonNaechsteAufgabe =
+        button("OvalButtonNaechsteAufgabe", {488, 116, 241, 33}, QStringLiteral("Nächste Aufgabe"),
+               FontStyle::Bold, QStringLiteral(":/pictures/glyph_hand.svg"), 4);
     OvalButtonInfo = button("OvalButtonInfo", {279, 537, 114, 33}, QStringLiteral("Info"), FontStyle::Regular,
                             QStringLiteral(":/pictures/glyph_cross.svg"), 10);
 
@@ -70,7 +71,8 @@ void TForm1::buildWindowButtons()
 
 void TForm1::FormCreate()
 {
-    setWindowTitle(QString::fromStdString(Entschluesseln(DisplayTexts::kStoredTitle, DisplayTexts::kTextKey)));
+    setWindowTitle(
+        QString::fromStdString(Entschluesseln(DisplayTexts::kStoredTitle, DisplayTexts::kTextKey)));
     // The random source was seeded from the clock when the environment was made.
     Geloest = 0;
     Sekunden = 0;
@@ -132,7 +134,12 @@ std::optional<std::int32_t> TForm1::readWholeNumber(const QString &text)
 {
     const std::optional<std::int32_t> value = StrToInt(text);
     if (!value)
-        env.message(this, QApplication::applicationName(), QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text),
-                    MessageIcon::Error);
+        reportNotAWholeNumber(text);
     return value;
+}
+
+void TForm1::reportNotAWholeNumber(const QString &text)
+{
+    env.message(this, QApplication::applicationName(),
+                QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text), MessageIcon::Error);
 }

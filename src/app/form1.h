@@ -28,7 +28,7 @@ class TForm1 : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm1(Environment environment, QWidget *parent = nullptr);
     ~TForm1() override;
 
@@ -40,6 +40,7 @@ public:
     void OvalButtonInfoClick();
     // Reads a typed number; a text that is none gets the program's general error report.
     std::optional<std::int32_t> readWholeNumber(const QString &text);
+    void reportNotAWholeNumber(const QString &text);
 
     // task/form1_task.cpp
     void Aufgabe();
@@ -180,17 +181,17 @@ public:
     std::array<std::array<TPanel *, kMaxFaktoren>, 2> PFaktor{};
     std::array<std::array<TShape *, kMaxFaktoren>, 2> SPunkt{};
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-private:
+  private:
     // Designed controls, built before the creation handler runs, each in its subsystem's folder.
-    void buildWindowButtons();   // app/form1.cpp
-    void buildTaskPanel();       // task/form1_task_layout.cpp
-    void buildSlalomBoard();     // slalom/form1_slalom_layout.cpp
-    void buildWorkspacePanel();  // factorize/form1_rows_layout.cpp
-    void buildTablePanel();      // table/form1_table_layout.cpp
+    void buildWindowButtons();  // app/form1.cpp
+    void buildTaskPanel();      // task/form1_task_layout.cpp
+    void buildSlalomBoard();    // slalom/form1_slalom_layout.cpp
+    void buildWorkspacePanel(); // factorize/form1_rows_layout.cpp
+    void buildTablePanel();     // table/form1_table_layout.cpp
     // Run-time controls, created by the creation handler in this order.
     void createGates();           // slalom/form1_slalom_layout.cpp
     void createWorkspaceLabels(); // factorize/form1_rows_layout.cpp

@@ -1,7 +1,6 @@
 #include "app/form1.h"
 
-#include "factorize/exactproduct.h"
-#include "factorize/nextfaktor.h"
+#include "factorize/productcheck.h"
 #include "widgets/delphicolor.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
@@ -15,18 +14,6 @@ constexpr int kLastRow = 4;
 int entryTop(int row)
 {
     return 45 + 32 * row;
-}
-
-QStringList productPieces(const QString &text)
-{
-    QStringList pieces;
-    int pos = 1;
-    QString piece;
-    while (pos != -1) {
-        NextFaktor(text, pos, piece);
-        pieces << piece;
-    }
-    return pieces;
 }
 } // namespace
 
@@ -103,34 +90,23 @@ void TForm1::PruefePfd()
     }
     Irichtig->hide();
     Ifalsch->hide();
-    QString text = Epfd->text();
-    if (text.startsWith(u'*'))
-        text.remove(0, 1);
-    if (text.endsWith(u'*'))
-        text.chop(1);
-    Epfd->setText(text);
+    const ProductCheck check = checkProduct(Epfd->text(), ProductEntry::WorkspaceRow);
+    Epfd->setText(check.trimmedText);
 
     const int k = AktZahl;
     FaktorAnzahl[k] = 0;
-    const QStringList pieces = productPieces(text);
     // A row longer than the factor list could never be loaded; it is refused before any piece is read.
-    if (pieces.size() > kMaxFaktoren) {
+    if (check.pieces.size() > kMaxFaktoren) {
         Ifalsch->show();
         return;
     }
-    ExactProduct product;
-    for (const QString &piece : pieces) {
-        std::int32_t value = 0;
-        if (!piece.isEmpty()) {
-            const std::optional<std::int32_t> read = readWholeNumber(piece);
-            if (!read)
-                return;
-            value = *read;
-        }
+    for (const std::int32_t value : check.values)
         Faktoren[k][FaktorAnzahl[k]++] = value;
-        product.multiply(value);
+    if (check.unreadablePiece) {
+        reportNotAWholeNumber(*check.unreadablePiece);
+        return;
     }
-    if (!product.equals(Zahlen[k])) {
+    if (!check.product.equals(Zahlen[k])) {
         Ifalsch->show();
         return;
     }

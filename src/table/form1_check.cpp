@@ -1,7 +1,6 @@
 #include "app/form1.h"
 
-#include "factorize/exactproduct.h"
-#include "factorize/nextfaktor.h"
+#include "factorize/productcheck.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tpanel.h"
@@ -35,41 +34,21 @@ void TForm1::PruefeTab()
     ITabRichtig->hide();
     ITabFalsch->hide();
 
-    QString text = ETab->text();
-    if (text.startsWith(u'*'))
-        text.remove(0, 1);
-    if (text.endsWith(u'*'))
-        text.chop(1);
-    ETab->setText(text);
-    const QString numbers = QString(text).remove(u' ');
-
-    int pos = 1;
-    int count = 0;
-    std::int32_t value = 0;
-    ExactProduct product;
-    do {
-        QString piece;
-        NextFaktor(numbers, pos, piece);
-        value = 0;
-        if (!piece.isEmpty()) {
-            const std::optional<std::int32_t> read = readWholeNumber(piece);
-            if (!read)
-                return;
-            value = *read;
-        }
-        product.multiply(value);
-        ++count;
-    } while (pos != -1);
-
-    if (!product.equals(Ergebnis)) {
+    const ProductCheck check = checkProduct(ETab->text(), ProductEntry::TableCheck);
+    ETab->setText(check.trimmedText);
+    if (check.unreadablePiece) {
+        reportNotAWholeNumber(*check.unreadablePiece);
+        return;
+    }
+    if (!check.product.equals(Ergebnis)) {
         ITabFalsch->show();
         return;
     }
     ITabRichtig->show();
     PtabHelp->setText(QStringLiteral(" Jetzt muss das richtige Ergebnis noch ganz oben eingetragen werden."));
     // A single number is the answer itself.
-    if (count == 1) {
-        EErgebnis->setText(QString::number(value));
+    if (check.values.size() == 1) {
+        EErgebnis->setText(QString::number(check.values.front()));
         PruefeErg();
     }
 }

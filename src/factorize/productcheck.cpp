@@ -1,4 +1,4 @@
-#include "productcheck.h"
+#include "factorize/productcheck.h"
 
 #include "factorize/nextfaktor.h"
 #include "widgets/strtoint.h"
@@ -19,17 +19,21 @@ ProductCheck checkProduct(const QString &entryText, ProductEntry entry)
     do {
         QString piece;
         NextFaktor(numbers, pos, piece);
-        ++check.piecesRead;
+        check.pieces << piece;
+    } while (pos != -1);
+
+    for (const QString &piece : std::as_const(check.pieces)) {
         std::int32_t value = 0;
         if (!piece.isEmpty()) {
             const std::optional<std::int32_t> read = StrToInt(piece);
             if (!read) {
                 check.unreadablePiece = piece;
-                return check;
+                break;
             }
             value = *read;
         }
+        check.values.push_back(value);
         check.product.multiply(value);
-    } while (pos != -1);
+    }
     return check;
 }

@@ -3,7 +3,10 @@
 #include "factorize/exactproduct.h"
 
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 // The two entries that take a product expression. A workspace row is read as it stands (its key
 // filter lets no blank in); the table check removes every blank after trimming.
@@ -13,13 +16,14 @@ enum class ProductEntry
     TableCheck
 };
 
-// What checking a product expression leaves: the text the entry shows afterwards, how many pieces
-// were read, and either the exact product of all pieces or the first piece that is no whole number
-// (the check stops there).
+// What checking a product expression leaves: the text the entry shows afterwards, all its pieces,
+// the values read and their exact product, or the first piece that is no whole number (reading
+// stops there).
 struct ProductCheck
 {
     QString trimmedText;
-    int piecesRead = 0;
+    QStringList pieces;
+    std::vector<std::int32_t> values;
     std::optional<QString> unreadablePiece;
     ExactProduct product;
 };
