@@ -78,6 +78,8 @@ class TForm1 : public QWidget
 
     // slalom/form1_slalom.cpp
     void AufgabeRichtig();
+    // What a screen reader says of the slalom board.
+    static QString slalomProgress(unsigned solved);
     void Timer2Timer();
 
     // Task state

@@ -1,6 +1,7 @@
 #include "app/environment.h"
 #include "app/form1.h"
 #include "info/forminfo.h"
+#include "widgets/accessibility.h"
 #include "widgets/fonts.h"
 #include "widgets/germantexts.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Zerlix"));
     loadBundledFonts();
     installGermanQtTexts();
+    installAccessibility();
 
     TForm1 Form1(realEnvironment());
     TFormInfo FormInfo;

@@ -35,6 +35,10 @@ void TForm1::OvalButtonFertigClick()
     for (int i = 0; i < m; ++i) {
         TPanel *tile = PFaktor[k][i];
         tile->setText(QString::number(Faktoren[k][i]));
+        // Colour alone tells the numbers apart; a screen reader says it.
+        tile->setAccessibleName(
+            QStringLiteral("Primfaktor %1 der %2 Zahl")
+                .arg(tile->text(), k == 0 ? QStringLiteral("ersten") : QStringLiteral("zweiten")));
         tile->resize(10 * int(tile->text().size()) + 4, tile->height());
         if (i > 0) {
             const TPanel *previous = PFaktor[k][i - 1];

@@ -49,6 +49,7 @@ void TForm1::buildWorkspacePanel()
     Epfd->setGeometry(72, 45, 337, 32);
     Epfd->setColor(colorFromBgr(Bgr::edit));
     Epfd->setFont(uiFont(19));
+    Epfd->setAccessibleName(QStringLiteral("Zerlegung als Produkt eingeben"));
     Epfd->setKeyFilter([this](QChar &key) { EpfdKeyPress(key); });
 
     OvalButtonPruefen =
@@ -80,11 +81,13 @@ void TForm1::buildWorkspacePanel()
     Ifalsch->setObjectName(QStringLiteral("Ifalsch"));
     Ifalsch->move(1, 1);
     Ifalsch->setPicture(QStringLiteral(":/pictures/mark_f.svg"));
+    Ifalsch->setAccessibleName(QStringLiteral("falsch"));
     Ifalsch->hide();
     Irichtig = new TImage(Ppruef);
     Irichtig->setObjectName(QStringLiteral("Irichtig"));
     Irichtig->move(2, 2);
     Irichtig->setPicture(QStringLiteral(":/pictures/tick.svg"));
+    Irichtig->setAccessibleName(QStringLiteral("richtig"));
     Irichtig->hide();
 
     // The opening buttons lie on the window under this panel.

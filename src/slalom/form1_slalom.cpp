@@ -5,6 +5,7 @@
 #include "widgets/tlabel.h"
 #include "widgets/tleddisplay.h"
 #include "widgets/tovalbutton.h"
+#include "widgets/tpanel.h"
 
 #include <QTimer>
 
@@ -16,6 +17,11 @@ void moveDown(QWidget *picture, int pixels)
 } // namespace
 
 // The skier moves one gate row down per solved task; the left and right turn pictures take turns.
+QString TForm1::slalomProgress(unsigned solved)
+{
+    return QStringLiteral("Slalom: Aufgabe %1 von 10 geschafft").arg(solved);
+}
+
 void TForm1::AufgabeRichtig()
 {
     const unsigned c = Geloest;
@@ -59,6 +65,7 @@ void TForm1::AufgabeRichtig()
     LTafelAufgabe[c]->show();
     LTafelErgebnis[c]->show();
     ++Geloest;
+    Panel1->setAccessibleName(slalomProgress(Geloest));
 }
 
 void TForm1::Timer2Timer()

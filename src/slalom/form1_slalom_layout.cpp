@@ -11,9 +11,11 @@
 #include <QTimer>
 
 namespace {
-TImage *picture(QWidget *parent, const char *name, QPoint position, const char *resource, bool visible)
+TImage *picture(QWidget *parent, const char *name, QPoint position, const char *resource, bool visible,
+                const QString &description)
 {
     auto *image = new TImage(parent);
+    image->setAccessibleName(description);
     image->setObjectName(QLatin1String(name));
     image->move(position);
     image->setPicture(QLatin1String(resource));
@@ -51,18 +53,23 @@ void TForm1::buildSlalomBoard()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(12, 8, 254, 561);
     Panel1->setColor(colorFromBgr(Bgr::panel));
+    Panel1->setAccessibleName(slalomProgress(0));
 
     Shape1 = new TShape(Panel1);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(0, 0, 254, 561);
     Shape2 = line(Panel1, "Shape2", {4, 88, 249, 4});
-    ImageLinks = picture(Panel1, "ImageLinks", {36, 32}, ":/pictures/skier_left.svg", false);
-    ImageRechts = picture(Panel1, "ImageRechts", {120, 92}, ":/pictures/skier_right.svg", false);
-    ImageOben = picture(Panel1, "ImageOben", {56, 1}, ":/pictures/skier_waiting.svg", true);
+    ImageLinks = picture(Panel1, "ImageLinks", {36, 32}, ":/pictures/skier_left.svg", false,
+                         QStringLiteral("Skifahrer im Schwung nach links"));
+    ImageRechts = picture(Panel1, "ImageRechts", {120, 92}, ":/pictures/skier_right.svg", false,
+                          QStringLiteral("Skifahrer im Schwung nach rechts"));
+    ImageOben = picture(Panel1, "ImageOben", {56, 1}, ":/pictures/skier_waiting.svg", true,
+                        QStringLiteral("Skifahrer wartet am Start"));
     Shape3 = line(Panel1, "Shape3", {4, 552, 249, 4});
     Label1 = boardCaption(Panel1, "Label1", {168, 64, 49, 20}, QStringLiteral("Start"));
     Label2 = boardCaption(Panel1, "Label2", {36, 528, 49, 20}, QStringLiteral("Ziel"));
-    ImagePokal = picture(Panel1, "ImagePokal", {16, 136}, ":/pictures/trophy.svg", false);
+    ImagePokal = picture(Panel1, "ImagePokal", {16, 136}, ":/pictures/trophy.svg", false,
+                         QStringLiteral("Pokal: alle zehn Aufgaben gelöst"));
 
     LEDDisplay1 = new TLEDDisplay(Panel1);
     LEDDisplay1->setObjectName(QStringLiteral("LEDDisplay1"));
@@ -76,7 +83,8 @@ void TForm1::buildSlalomBoard()
     Label3->setTextColor(colorFromBgr(Bgr::clGreen));
     Label3->setBackground(Qt::white);
 
-    ImageStart = picture(Panel1, "ImageStart", {36, 16}, ":/pictures/skier_start.svg", false);
+    ImageStart = picture(Panel1, "ImageStart", {36, 16}, ":/pictures/skier_start.svg", false,
+                         QStringLiteral("Skifahrer startet"));
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));

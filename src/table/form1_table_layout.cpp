@@ -72,6 +72,7 @@ void TForm1::buildTablePanel()
     ETab->setGeometry(72, 211, 369, 32);
     ETab->setColor(colorFromBgr(Bgr::edit));
     ETab->setFont(uiFont(19));
+    ETab->setAccessibleName(QStringLiteral("Primfaktordarstellung des Ergebnisses eingeben"));
     ETab->setKeyFilter([this](QChar &key) { ETabKeyPress(key); });
 
     OvalButtonTabPruefen = new TOvalButton(PTab);
@@ -93,11 +94,13 @@ void TForm1::buildTablePanel()
     ITabFalsch->setObjectName(QStringLiteral("ITabFalsch"));
     ITabFalsch->move(1, 1);
     ITabFalsch->setPicture(QStringLiteral(":/pictures/mark_f.svg"));
+    ITabFalsch->setAccessibleName(QStringLiteral("falsch"));
     ITabFalsch->hide();
     ITabRichtig = new TImage(PpruefTab);
     ITabRichtig->setObjectName(QStringLiteral("ITabRichtig"));
     ITabRichtig->move(2, 2);
     ITabRichtig->setPicture(QStringLiteral(":/pictures/tick.svg"));
+    ITabRichtig->setAccessibleName(QStringLiteral("richtig"));
     ITabRichtig->hide();
 
     PtabHelp = new TPanel(PTab);
@@ -112,6 +115,7 @@ void TForm1::buildTablePanel()
     IPfeil->setObjectName(QStringLiteral("IPfeil"));
     IPfeil->move(200, 72);
     IPfeil->setPicture(QStringLiteral(":/pictures/arrow_down.svg"));
+    IPfeil->setAccessibleName(QStringLiteral("Pfeil nach unten zu den Zielzeilen"));
     IPfeil->hide();
 
     Memo1 = new TMemo(PTab);

@@ -37,6 +37,7 @@ void TForm1::buildTaskPanel()
     EErgebnis->setGeometry(184, 37, 153, 32);
     EErgebnis->setFont(uiFont(19));
     EErgebnis->setColor(colorFromBgr(Bgr::edit));
+    EErgebnis->setAccessibleName(QStringLiteral("Ergebnis eingeben"));
     EErgebnis->hide();
     EErgebnis->setKeyFilter([this](QChar &key) { EErgebnisKeyPress(key); });
 
@@ -66,6 +67,7 @@ void TForm1::buildTaskPanel()
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->move(2, 2);
     Image2->setPicture(QStringLiteral(":/pictures/tick.svg"));
+    Image2->setAccessibleName(QStringLiteral("richtig"));
 
     // The next-task button lies on the window but belongs to the answer line.
     connect(OvalButtonNaechsteAufgabe, &TOvalButton::clicked, this, &TForm1::OvalButtonNaechsteAufgabeClick);

@@ -4,8 +4,7 @@
 
 #include <QScrollBar>
 
-TMemo::TMemo(QWidget *parent)
-    : QPlainTextEdit(parent)
+TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -26,4 +25,7 @@ void TMemo::setColors(const QColor &background, const QColor &text)
 void TMemo::setLines(const QStringList &lines)
 {
     setPlainText(lines.join(u'\n'));
+    // A screen reader names the box by its opening words unless it has a name of its own.
+    if (accessibleName().isEmpty())
+        setAccessibleName(lines.value(0).trimmed());
 }

@@ -1,5 +1,6 @@
 #include "support/formfixture.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/fonts.h"
 #include "widgets/germantexts.h"
 
@@ -9,6 +10,7 @@ FormFixture::FormFixture(QList<int> scriptedRandom)
     static const bool fontsLoaded = [] {
         loadBundledFonts();
         installGermanQtTexts();
+        installAccessibility();
         return true;
     }();
     Q_UNUSED(fontsLoaded);

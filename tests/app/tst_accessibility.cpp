@@ -1,0 +1,100 @@
+#include "info/forminfo.h"
+#include "support/formfixture.h"
+#include "widgets/tedit.h"
+#include "widgets/tleddisplay.h"
+#include "widgets/tovalbutton.h"
+#include "widgets/tpanel.h"
+
+#include <QAccessible>
+#include <QTest>
+
+namespace {
+bool isInteractive(QAccessibleInterface *iface)
+{
+    switch (iface->role()) {
+    case QAccessible::PushButton:
+    case QAccessible::EditableText:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+        return true;
+    default:
+        return iface->state().editable || iface->state().focusable;
+    }
+}
+
+// The layout names of every interactive control below root that a screen reader could not name.
+QStringList namelessInteractive(QAccessibleInterface *root)
+{
+    QStringList nameless;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface *child = root->child(i);
+        if (!child)
+            continue;
+        if (isInteractive(child) && child->text(QAccessible::Name).trimmed().isEmpty())
+            nameless << (child->object() ? child->object()->objectName() : QStringLiteral("?"));
+        nameless << namelessInteractive(child);
+    }
+    return nameless;
+}
+
+QString nameOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void everyInteractiveControlHasAName()
+    {
+        FormFixture f;
+        TFormInfo info;
+        for (QWidget *window : {static_cast<QWidget *>(f.form.get()), static_cast<QWidget *>(&info)}) {
+            const QStringList nameless = namelessInteractive(QAccessible::queryAccessibleInterface(window));
+            QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u", ")));
+        }
+    }
+
+    void ownControlsReadInGerman()
+    {
+        FormFixture f;
+        auto *ok = f.control<TOvalButton>("OvalButtonOk");
+        QCOMPARE(QAccessible::queryAccessibleInterface(ok)->role(), QAccessible::PushButton);
+        QCOMPARE(nameOf(ok), QStringLiteral("OK"));
+        QCOMPARE(ok->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(nameOf(f.control<TEdit>("EErgebnis")), QStringLiteral("Ergebnis eingeben"));
+        QCOMPARE(nameOf(f.control<QWidget>("Ifalsch")), QStringLiteral("falsch"));
+        QCOMPARE(nameOf(f.control<QWidget>("ITabRichtig")), QStringLiteral("richtig"));
+
+        auto *clock = f.control<TLEDDisplay>("LEDDisplay1");
+        QCOMPARE(QAccessible::queryAccessibleInterface(clock)->role(), QAccessible::Clock);
+        f.form->Sekunden = 41;
+        f.form->Timer2Timer();
+        QCOMPARE(nameOf(clock), QStringLiteral("Uhr: 42 Sekunden"));
+
+        QCOMPARE(nameOf(f.control<TPanel>("Panel1")), QStringLiteral("Slalom: Aufgabe 0 von 10 geschafft"));
+        f.type(f.control<TEdit>("EErgebnis"), QString::number(f.form->Ergebnis) + u'\r');
+        QCOMPARE(nameOf(f.control<TPanel>("Panel1")), QStringLiteral("Slalom: Aufgabe 1 von 10 geschafft"));
+    }
+
+    void tilesSayTheirFactorAndNumber()
+    {
+        FormFixture f;
+        f.form->Zahlen = {12, 18};
+        f.click(f.control<TOvalButton>("OvalButtonPfd2"));
+        auto *entry = f.control<TEdit>("Epfd");
+        entry->setFocus();
+        f.type(entry, QStringLiteral("2*3*3\r"));
+        f.click(f.control<TOvalButton>("OvalButtonFertig"));
+        auto *tile = f.control<TPanel>("PFaktor[1][2]");
+        QCOMPARE(nameOf(tile), QStringLiteral("Primfaktor 3 der zweiten Zahl"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(tile)->role(), QAccessible::StaticText);
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
