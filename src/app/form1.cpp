@@ -4,28 +4,18 @@
 #include "app/unscramble.h"
 #include "widgets/delphicolor.h"
 #include "widgets/fonts.h"
+#include "widgets/formwindow.h"
 #include "widgets/strtoint.h"
 #include "widgets/tovalbutton.h"
-#include "widgets/windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
 
 TForm1::TForm1(Environment environment, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                          Qt::WindowCloseButtonHint),
-      env(std::move(environment))
+    : QWidget(parent, kFormWindowFlags), env(std::move(environment))
 {
-    setObjectName(QStringLiteral("Form1"));
-    setFixedSize(736, 573);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colorFromBgr(Bgr::panel));
-    setPalette(pal);
-    setAutoFillBackground(true);
-    setFont(uiFont(11));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
+    setUpFormWindow(this, QStringLiteral("Form1"));
 
     buildWindowButtons();
     buildSlalomBoard();

@@ -4,25 +4,15 @@
 #include "app/unscramble.h"
 #include "widgets/delphicolor.h"
 #include "widgets/fonts.h"
+#include "widgets/formwindow.h"
 #include "widgets/tapheadlabel.h"
-#include "widgets/windowplacement.h"
 
 #include <QCloseEvent>
 
-TFormInfo::TFormInfo(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowMaximizeButtonHint)
+TFormInfo::TFormInfo(QWidget *parent) : QWidget(parent, kFormWindowFlags)
 {
-    setObjectName(QStringLiteral("FormInfo"));
+    setUpFormWindow(this, QStringLiteral("FormInfo"));
     setWindowTitle(QStringLiteral("  Info zum Programm Zerlix"));
-    setFixedSize(736, 573);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colorFromBgr(Bgr::panel));
-    setPalette(pal);
-    setAutoFillBackground(true);
-    setFont(uiFont(11));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
 
     buildIntroductionPanel();
     buildStepsPanel();
