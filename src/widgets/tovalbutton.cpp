@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <cmath>
 
-TOvalButton::TOvalButton(QWidget *parent)
-    : QAbstractButton(parent)
+TOvalButton::TOvalButton(QWidget *parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     placeOnTop(this, Layer::Surface);
@@ -72,23 +72,31 @@ void TOvalButton::paintEvent(QPaintEvent *)
     const bool pressed = isDown();
     const QRectF oval = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
 
-    // Raised look: light upper left rim, dark lower right rim; swapped while pressed.
-    QLinearGradient rim(oval.topLeft(), oval.bottomRight());
-    rim.setColorAt(0.0, pressed ? QColor(64, 64, 64) : Qt::white);
-    rim.setColorAt(1.0, pressed ? Qt::white : QColor(64, 64, 64));
-    p.setPen(Qt::NoPen);
+    // Raised look: a light upper and a dark lower rim around a softly lit face; reversed while pressed.
+    QLinearGradient rim(oval.topLeft(), oval.bottomLeft());
+    rim.setColorAt(0.0, pressed ? QColor(96, 96, 96) : Qt::white);
+    rim.setColorAt(1.0, pressed ? Qt::white : QColor(96, 96, 96));
+    p.setPen(QPen(QColor(64, 64, 64), 1));
     p.setBrush(rim);
     p.drawEllipse(oval);
-    p.setBrush(pressed ? m_color.darker(108) : m_color);
-    p.drawEllipse(oval.adjusted(1.5, 1.5, -1.5, -1.5));
+    QLinearGradient face(oval.topLeft(), oval.bottomLeft());
+    face.setColorAt(0.0, pressed ? m_color.darker(112) : m_color.lighter(108));
+    face.setColorAt(1.0, pressed ? m_color.darker(104) : m_color.darker(104));
+    p.setPen(Qt::NoPen);
+    p.setBrush(face);
+    p.drawEllipse(oval.adjusted(2, 2, -2, -2));
 
     const QPointF shift = pressed ? QPointF(1, 1) : QPointF(0, 0);
     const QSizeF glyph = glyphSize();
     const QFontMetricsF metrics(font());
     const qreal textWidth = metrics.horizontalAdvance(text());
-    const QRectF inner = QRectF(rect()).adjusted(height() / 2.0, 0, -height() / 2.0, 0);
     const qreal contentWidth = textWidth + (glyph.isEmpty() ? 0 : m_spacing + glyph.width());
-    const qreal right = m_margin < 0 ? inner.center().x() + contentWidth / 2 : inner.right() - m_margin;
+    // The content ends where the oval is still tall enough for the picture (or the caption).
+    const qreal rx = width() / 2.0;
+    const qreal ry = height() / 2.0;
+    const qreal halfContent = qMax(glyph.height(), metrics.height()) / 2.0 + 2;
+    const qreal reach = rx * std::sqrt(qMax(0.0, 1.0 - (halfContent / ry) * (halfContent / ry)));
+    const qreal right = m_margin < 0 ? rx + contentWidth / 2 : rx + reach - m_margin;
 
     if (!glyph.isEmpty()) {
         const QRectF target(QPointF(right - glyph.width(), (height() - glyph.height()) / 2.0) + shift, glyph);

@@ -15,7 +15,7 @@ class TOvalButton : public QAbstractButton
     Q_PROPERTY(int spacing READ spacing WRITE setSpacing)
     Q_PROPERTY(int margin READ margin WRITE setMargin)
 
-public:
+  public:
     explicit TOvalButton(QWidget *parent);
     ~TOvalButton() override;
 
@@ -27,17 +27,17 @@ public:
     // Pixels between the caption and the picture.
     int spacing() const { return m_spacing; }
     void setSpacing(int spacing);
-    // Pixels between the picture and the right end of the oval's inner area; -1 centres the content.
+    // Pixels between the picture and the point where the oval gets too low for it; -1 centres the content.
     int margin() const { return m_margin; }
     void setMargin(int margin);
 
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
 
-private:
+  private:
     QSizeF glyphSize() const;
 
     QColor m_color;
