@@ -16,6 +16,7 @@
 #include "widgets/fonts.h"
 #endif
 
+#ifndef STAY_OPEN
 namespace {
 double secondsSinceProcessStart()
 {
@@ -41,6 +42,7 @@ long residentKiB()
     return -1;
 }
 } // namespace
+#endif
 
 int main(int argc, char *argv[])
 {
@@ -65,7 +67,8 @@ int main(int argc, char *argv[])
         poll.stop();
         QTimer::singleShot(0, [&] {
             std::printf("%.4f %ld\n", secondsSinceProcessStart(), residentKiB());
-            application.quit();
+            // exit() ends the loop without closing the windows, so no close question is asked.
+            application.exit(0);
         });
     });
     poll.start(0);
