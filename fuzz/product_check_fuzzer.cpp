@@ -4,8 +4,8 @@
 //
 // Input: the number to compare with in decimal on the first line (taken into 1 .. 2^31 - 1), then
 // the entry text. Without a line break all of the input is the entry text and the number is 1.
-#include "fuzzsupport.h"
 #include "factorize/productcheck.h"
+#include "fuzzsupport.h"
 #include "referencestrtoint.h"
 
 #include <algorithm>

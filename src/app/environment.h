@@ -15,7 +15,8 @@ struct Environment
     std::function<int(int n)> random;
     // Blocks the user-interface thread; the window takes no input meanwhile.
     std::function<void(int milliseconds)> pause;
-    std::function<void(QWidget *parent, const QString &caption, const QString &text, MessageIcon icon)> message;
+    std::function<void(QWidget *parent, const QString &caption, const QString &text, MessageIcon icon)>
+        message;
     std::function<bool(QWidget *parent, const QString &caption, const QString &text)> askYesNo;
 };
 

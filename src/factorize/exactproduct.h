@@ -6,11 +6,11 @@
 // equals a given positive number: once its size passes every 32-bit value it only grows.
 class ExactProduct
 {
-public:
+  public:
     void multiply(std::int32_t factor);
     bool equals(std::int64_t number) const;
 
-private:
+  private:
     std::uint64_t m_magnitude = 1; // saturates just above kBeyond
     bool m_negative = false;
     static constexpr std::uint64_t kBeyond = std::uint64_t(1) << 32;

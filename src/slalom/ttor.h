@@ -6,7 +6,7 @@ class TShape;
 // One slalom gate: two posts and the banner between them, in blue or red.
 class TTor
 {
-public:
+  public:
     TTor(QWidget *board, int x, int y, bool red);
 
     TShape *StangeLinks;

@@ -123,8 +123,9 @@ void TForm1::buildTablePanel()
     Memo1->setGeometry(232, 64, 73, 104);
     Memo1->setColors(panelColor, colorFromBgr(Bgr::hintGreen));
     Memo1->setFont(uiFont(11));
-    Memo1->setLines({QStringLiteral("Die einzelnen"), QStringLiteral("Primfaktoren"), QStringLiteral("können mit der"),
-                     QStringLiteral("linken Maus-"), QStringLiteral("taste ange-"), QStringLiteral("klickt und nach"),
+    Memo1->setLines({QStringLiteral("Die einzelnen"), QStringLiteral("Primfaktoren"),
+                     QStringLiteral("können mit der"), QStringLiteral("linken Maus-"),
+                     QStringLiteral("taste ange-"), QStringLiteral("klickt und nach"),
                      QStringLiteral("Unten gescho-"), QStringLiteral("ben werden.")});
     Memo1->hide();
 

@@ -4,7 +4,12 @@
 
 class QWidget;
 
-enum class MessageIcon { None, Warning, Error };
+enum class MessageIcon
+{
+    None,
+    Warning,
+    Error
+};
 
 // A modal box with one "OK" button.
 void showMessageBox(QWidget *parent, const QString &caption, const QString &text, MessageIcon icon);

@@ -7,8 +7,7 @@
 #include <QPointer>
 #include <limits>
 
-TEdit::TEdit(QWidget *parent)
-    : QLineEdit(parent)
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
     setFrame(false);
     setTextMargins(3, 1, 3, 1);
@@ -28,8 +27,8 @@ void TEdit::keyPressEvent(QKeyEvent *event)
 {
     // Ctrl with a letter types the control character of that letter (Ctrl+V is 22), whatever text the
     // platform attaches to the event, so clipboard shortcuts pass a filter as control characters.
-    const bool controlLetter = (event->modifiers() & Qt::ControlModifier) && event->key() >= Qt::Key_A
-                               && event->key() <= Qt::Key_Z;
+    const bool controlLetter =
+        (event->modifiers() & Qt::ControlModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
     const QString typed = controlLetter ? QString(QChar(event->key() - Qt::Key_A + 1)) : event->text();
     if (!m_filter || typed.size() != 1) {
         QLineEdit::keyPressEvent(event);

@@ -10,7 +10,7 @@ class TEdit : public QLineEdit
 {
     Q_OBJECT
 
-public:
+  public:
     using KeyFilter = std::function<void(QChar &key)>;
 
     explicit TEdit(QWidget *parent);
@@ -18,10 +18,10 @@ public:
     void setKeyFilter(KeyFilter filter) { m_filter = std::move(filter); }
     void setColor(const QColor &color);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     KeyFilter m_filter;
 };

@@ -5,8 +5,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-TImage::TImage(QWidget *parent)
-    : QWidget(parent)
+TImage::TImage(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     placeOnTop(this, Layer::Surface);

@@ -11,17 +11,17 @@ class TImage : public QWidget
     Q_OBJECT
     Q_PROPERTY(QString picture READ picture WRITE setPicture)
 
-public:
+  public:
     explicit TImage(QWidget *parent);
     ~TImage() override;
 
     QString picture() const { return m_picture; }
     void setPicture(const QString &resourcePath);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     QString m_picture;
     QSvgRenderer *m_renderer = nullptr;
 };

@@ -2,8 +2,7 @@
 
 #include "stacking.h"
 
-TLabel::TLabel(QWidget *parent)
-    : QLabel(parent)
+TLabel::TLabel(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -9,7 +9,7 @@ class TLabel : public QLabel
     Q_OBJECT
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
 
-public:
+  public:
     explicit TLabel(QWidget *parent);
 
     bool autoSize() const { return m_autoSize; }
@@ -19,6 +19,6 @@ public:
     void setTextColor(const QColor &color);
     void setText(const QString &text);
 
-private:
+  private:
     bool m_autoSize = false;
 };

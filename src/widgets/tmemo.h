@@ -7,7 +7,7 @@ class TMemo : public QPlainTextEdit
 {
     Q_OBJECT
 
-public:
+  public:
     explicit TMemo(QWidget *parent);
 
     void setColors(const QColor &background, const QColor &text);

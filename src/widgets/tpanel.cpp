@@ -24,8 +24,7 @@ QRect drawBevel(QPainter &p, const QRect &rect, Bevel bevel)
 }
 } // namespace
 
-TPanel::TPanel(QWidget *parent)
-    : QWidget(parent)
+TPanel::TPanel(QWidget *parent) : QWidget(parent)
 {
     placeOnTop(this, Layer::Windowed);
 }

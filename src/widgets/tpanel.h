@@ -4,7 +4,12 @@
 #include <QWidget>
 #include <functional>
 
-enum class Bevel { None, Raised, Lowered };
+enum class Bevel
+{
+    None,
+    Raised,
+    Lowered
+};
 
 // A windowed container with an inner and an outer one-pixel bevel, a fill colour and an optional
 // one-line caption. Its mouse events can be routed to handlers that are switched at run time.
@@ -15,7 +20,7 @@ class TPanel : public QWidget
     Q_PROPERTY(QColor color READ color WRITE setColor)
     Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
 
-public:
+  public:
     using MouseButtonHandler = std::function<void(TPanel *sender, Qt::MouseButton button, int x, int y)>;
     using MouseMoveHandler = std::function<void(TPanel *sender, int x, int y)>;
 
@@ -33,13 +38,13 @@ public:
     MouseMoveHandler onMouseMove;
     MouseButtonHandler onMouseUp;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
-private:
+  private:
     QString m_text;
     QColor m_color;
     Qt::Alignment m_alignment = Qt::AlignCenter;

@@ -4,9 +4,7 @@
 
 #include <QPainter>
 
-TShape::TShape(QWidget *parent, Kind kind)
-    : QWidget(parent)
-    , m_kind(kind)
+TShape::TShape(QWidget *parent, Kind kind) : QWidget(parent), m_kind(kind)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     placeOnTop(this, Layer::Surface);

@@ -10,8 +10,12 @@ class TShape : public QWidget
     Q_PROPERTY(QColor penColor READ penColor WRITE setPenColor)
     Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
 
-public:
-    enum class Kind { Rectangle, Circle };
+  public:
+    enum class Kind
+    {
+        Rectangle,
+        Circle
+    };
 
     explicit TShape(QWidget *parent, Kind kind = Kind::Rectangle);
 
@@ -22,10 +26,10 @@ public:
     QColor brushColor() const { return m_brush; }
     void setBrushColor(const QColor &color);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     Kind m_kind;
     QColor m_pen = Qt::black;
     QColor m_brush = Qt::white;

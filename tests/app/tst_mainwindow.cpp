@@ -3,11 +3,11 @@
 #include "info/forminfo.h"
 #include "support/formfixture.h"
 #include "widgets/tedit.h"
+#include "widgets/timage.h"
 #include "widgets/tlabel.h"
 #include "widgets/tovalbutton.h"
 #include "widgets/tpanel.h"
 #include "widgets/tshape.h"
-#include "widgets/timage.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -26,7 +26,7 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void startsWithTaskOnePosed()
     {
         FormFixture f;
@@ -49,11 +49,13 @@ private slots:
         QCOMPARE(f.control<TLabel>("LTafelAufgabe[0]")->text(),
                  kind + '(' + a + ';' + b + ") = " + QString::number(form.Ergebnis));
 
-        for (const char *shown : {"Label4", "Label5", "EErgebnis", "OvalButtonOk", "OvalButtonPfd1", "OvalButtonPfd2",
-                                  "OvalButtonInfo", "OvalButtonEnde", "ImageOben", "Panel1", "LEDDisplay1"})
+        for (const char *shown :
+             {"Label4", "Label5", "EErgebnis", "OvalButtonOk", "OvalButtonPfd1", "OvalButtonPfd2",
+              "OvalButtonInfo", "OvalButtonEnde", "ImageOben", "Panel1", "LEDDisplay1"})
             QVERIFY2(!f.control<QWidget>(shown)->isHidden(), shown);
-        for (const char *hidden : {"OvalButtonNaechsteAufgabe", "Panel3", "Label6", "Ppfd", "PTab", "ImageStart",
-                                   "ImageLinks", "ImageRechts", "ImagePokal", "LTafelAufgabe[0]"})
+        for (const char *hidden :
+             {"OvalButtonNaechsteAufgabe", "Panel3", "Label6", "Ppfd", "PTab", "ImageStart", "ImageLinks",
+              "ImageRechts", "ImagePokal", "LTafelAufgabe[0]"})
             QVERIFY2(f.control<QWidget>(hidden)->isHidden(), hidden);
         QVERIFY(f.control<TEdit>("EErgebnis")->text().isEmpty());
         QVERIFY(form.findChild<QTimer *>("Timer2")->isActive());
@@ -76,10 +78,13 @@ private slots:
 
         // Later-created controls lie above earlier ones; panels above everything painted on the surface.
         QVERIFY(stackIndex(f.control<TShape>("Tore[0].Fahne")) > stackIndex(f.control<TImage>("ImageStart")));
-        QVERIFY(stackIndex(f.control<TLabel>("LTafelAufgabe[0]")) > stackIndex(f.control<TShape>("Tore[15].Fahne")));
+        QVERIFY(stackIndex(f.control<TLabel>("LTafelAufgabe[0]")) >
+                stackIndex(f.control<TShape>("Tore[15].Fahne")));
         QVERIFY(stackIndex(f.control<TShape>("SPunkt[1][100]")) > stackIndex(f.control<TShape>("STab1")));
-        QVERIFY(stackIndex(f.control<TPanel>("PFaktor[0][0]")) > stackIndex(f.control<TShape>("SPunkt[1][100]")));
-        QVERIFY(stackIndex(f.control<TPanel>("PTab")) > stackIndex(f.control<TOvalButton>("OvalButtonNaechsteAufgabe")));
+        QVERIFY(stackIndex(f.control<TPanel>("PFaktor[0][0]")) >
+                stackIndex(f.control<TShape>("SPunkt[1][100]")));
+        QVERIFY(stackIndex(f.control<TPanel>("PTab")) >
+                stackIndex(f.control<TOvalButton>("OvalButtonNaechsteAufgabe")));
     }
 
     void closingAsksFirst_data()

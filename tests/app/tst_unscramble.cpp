@@ -26,24 +26,25 @@ class TestUnscramble : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void unscrambles_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("empty text") << QByteArray() << QByteArray("KEY") << QByteArray();
-        QTest::newRow("no letters stay as they are") << QByteArray("12 ;-) \xf6!") << QByteArray("ZQX")
-                                                    << QByteArray("12 ;-) \xf6!");
-        QTest::newRow("key letter B leaves letters") << QByteArray("AbZ") << QByteArray("B") << QByteArray("AbZ");
-        QTest::newRow("key letter A moves forward, wrapping") << QByteArray("zZa") << QByteArray("A")
-                                                             << QByteArray("aAb");
-        QTest::newRow("key letter C moves back, wrapping") << QByteArray("aB") << QByteArray("C")
-                                                          << QByteArray("zA");
-        QTest::newRow("a blank uses up a key letter") << QByteArray("d d") << QByteArray("CBC")
-                                                     << QByteArray("c c");
-        QTest::newRow("key repeats after its last letter") << QByteArray("bbbb") << QByteArray("BC")
-                                                          << QByteArray("baba");
+        QTest::newRow("no letters stay as they are")
+            << QByteArray("12 ;-) \xf6!") << QByteArray("ZQX") << QByteArray("12 ;-) \xf6!");
+        QTest::newRow("key letter B leaves letters")
+            << QByteArray("AbZ") << QByteArray("B") << QByteArray("AbZ");
+        QTest::newRow("key letter A moves forward, wrapping")
+            << QByteArray("zZa") << QByteArray("A") << QByteArray("aAb");
+        QTest::newRow("key letter C moves back, wrapping")
+            << QByteArray("aB") << QByteArray("C") << QByteArray("zA");
+        QTest::newRow("a blank uses up a key letter")
+            << QByteArray("d d") << QByteArray("CBC") << QByteArray("c c");
+        QTest::newRow("key repeats after its last letter")
+            << QByteArray("bbbb") << QByteArray("BC") << QByteArray("baba");
     }
     void unscrambles()
     {

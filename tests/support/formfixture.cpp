@@ -4,8 +4,7 @@
 #include "widgets/fonts.h"
 #include "widgets/germantexts.h"
 
-FormFixture::FormFixture(QList<int> scriptedRandom)
-    : log(std::make_shared<EnvironmentLog>())
+FormFixture::FormFixture(QList<int> scriptedRandom) : log(std::make_shared<EnvironmentLog>())
 {
     static const bool fontsLoaded = [] {
         loadBundledFonts();

@@ -11,8 +11,7 @@ struct FormFixture
 {
     explicit FormFixture(QList<int> scriptedRandom = {});
 
-    template <typename Control>
-    Control *control(const QString &name) const
+    template <typename Control> Control *control(const QString &name) const
     {
         auto *found = form->findChild<Control *>(name);
         if (!found)

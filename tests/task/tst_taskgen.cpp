@@ -37,7 +37,7 @@ class TestTaskGen : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void ggtFollowsEuclid_data()
     {
         QTest::addColumn<int>("a");

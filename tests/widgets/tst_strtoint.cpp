@@ -8,7 +8,7 @@ class TestStrToInt : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void converts_data()
     {
         using Result = std::optional<std::int32_t>;

@@ -13,7 +13,7 @@ class TestWidgetLayer : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { loadBundledFonts(); }
 
     // The designed boxes are tight; the bundled face must fit the longest texts at their pixel heights.
@@ -23,23 +23,28 @@ private slots:
         QTest::addColumn<int>("pixelHeight");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<int>("width");
-        QTest::newRow("workspace help line") << QStringLiteral(" Zerlege die Zahl in beliebige Faktoren.    Verwende * "
-                                                               "als Multiplikationszeichen.")
-                                             << 11 << false << 436;
-        QTest::newRow("workspace help after a right row")
-            << QStringLiteral(" Wenn alle Faktoren Primzahlen sind, wähle \"fertig\", ansonsten musst Du \"weiter "
-                              "zerlegen\".")
+        QTest::newRow("workspace help line")
+            << QStringLiteral(" Zerlege die Zahl in beliebige Faktoren.    Verwende * "
+                              "als Multiplikationszeichen.")
             << 11 << false << 436;
-        QTest::newRow("table help line") << QStringLiteral(" Klicke die einzelnen Faktoren mit der Maus an und ziehe "
-                                                           "sie zum Sortieren nach unten.")
-                                         << 11 << false << 436;
+        QTest::newRow("workspace help after a right row")
+            << QStringLiteral(
+                   " Wenn alle Faktoren Primzahlen sind, wähle \"fertig\", ansonsten musst Du \"weiter "
+                   "zerlegen\".")
+            << 11 << false << 436;
+        QTest::newRow("table help line")
+            << QStringLiteral(" Klicke die einzelnen Faktoren mit der Maus an und ziehe "
+                              "sie zum Sortieren nach unten.")
+            << 11 << false << 436;
         QTest::newRow("info memo line") << QStringLiteral("Zahlen geübt werden. Als Hilfsmittel können die "
                                                           "Primfaktordarstellungen ")
                                         << 11 << false << 345;
-        QTest::newRow("info memo line 2") << QStringLiteral("Die Primfaktordarstellung des ggT besteht aus den "
-                                                            "Primfaktoren, die bei ")
-                                          << 11 << false << 345;
-        QTest::newRow("narrow info memo") << QStringLiteral("Endergebnis in das Eingabe-") << 11 << false << 137;
+        QTest::newRow("info memo line 2")
+            << QStringLiteral("Die Primfaktordarstellung des ggT besteht aus den "
+                              "Primfaktoren, die bei ")
+            << 11 << false << 345;
+        QTest::newRow("narrow info memo")
+            << QStringLiteral("Endergebnis in das Eingabe-") << 11 << false << 137;
         QTest::newRow("table hint memo") << QStringLiteral("klickt und nach") << 11 << false << 73;
         QTest::newRow("longest task line") << QStringLiteral("kgV(998;996) =") << 19 << true << 169;
         QTest::newRow("task list entry") << QStringLiteral("kgV(936;975) = 9360") << 11 << false << 130;
