@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "widgets/checkmarks.h"
 #include "widgets/delphicolor.h"
 #include "widgets/fonts.h"
 #include "widgets/tedit.h"
@@ -71,24 +72,11 @@ void TForm1::buildWorkspacePanel()
     PpfdHelp->setColor(panelColor);
     PpfdHelp->setFont(uiFont(11));
 
-    Ppruef = new TPanel(Ppfd);
-    Ppruef->setObjectName(QStringLiteral("Ppruef"));
-    Ppruef->setGeometry(413, 46, 30, 30);
-    Ppruef->setBevels(Bevel::None, Bevel::Lowered);
-    Ppruef->setColor(panelColor);
-
-    Ifalsch = new TImage(Ppruef);
-    Ifalsch->setObjectName(QStringLiteral("Ifalsch"));
-    Ifalsch->move(1, 1);
-    Ifalsch->setPicture(QStringLiteral(":/pictures/mark_f.svg"));
-    Ifalsch->setAccessibleName(QStringLiteral("falsch"));
-    Ifalsch->hide();
-    Irichtig = new TImage(Ppruef);
-    Irichtig->setObjectName(QStringLiteral("Irichtig"));
-    Irichtig->move(2, 2);
-    Irichtig->setPicture(QStringLiteral(":/pictures/tick.svg"));
-    Irichtig->setAccessibleName(QStringLiteral("richtig"));
-    Irichtig->hide();
+    const CheckMarks marks = createCheckMarks(Ppfd, {413, 46, 30, 30}, QStringLiteral("Ppruef"),
+                                              QStringLiteral("Ifalsch"), QStringLiteral("Irichtig"));
+    Ppruef = marks.panel;
+    Ifalsch = marks.wrong;
+    Irichtig = marks.right;
 
     // The opening buttons lie on the window under this panel.
     connect(OvalButtonPfd1, &TOvalButton::clicked, this, &TForm1::OvalButtonPfd1Click);

@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "widgets/checkmarks.h"
 #include "widgets/delphicolor.h"
 #include "widgets/fonts.h"
 #include "widgets/tedit.h"
@@ -85,23 +86,11 @@ void TForm1::buildTablePanel()
     OvalButtonTabPruefen->setSpacing(5);
     connect(OvalButtonTabPruefen, &TOvalButton::clicked, this, &TForm1::OvalButtonTabPruefenClick);
 
-    PpruefTab = new TPanel(PTab);
-    PpruefTab->setObjectName(QStringLiteral("PpruefTab"));
-    PpruefTab->setGeometry(412, 258, 30, 30);
-    PpruefTab->setBevels(Bevel::None, Bevel::Lowered);
-    PpruefTab->setColor(panelColor);
-    ITabFalsch = new TImage(PpruefTab);
-    ITabFalsch->setObjectName(QStringLiteral("ITabFalsch"));
-    ITabFalsch->move(1, 1);
-    ITabFalsch->setPicture(QStringLiteral(":/pictures/mark_f.svg"));
-    ITabFalsch->setAccessibleName(QStringLiteral("falsch"));
-    ITabFalsch->hide();
-    ITabRichtig = new TImage(PpruefTab);
-    ITabRichtig->setObjectName(QStringLiteral("ITabRichtig"));
-    ITabRichtig->move(2, 2);
-    ITabRichtig->setPicture(QStringLiteral(":/pictures/tick.svg"));
-    ITabRichtig->setAccessibleName(QStringLiteral("richtig"));
-    ITabRichtig->hide();
+    const CheckMarks marks = createCheckMarks(PTab, {412, 258, 30, 30}, QStringLiteral("PpruefTab"),
+                                              QStringLiteral("ITabFalsch"), QStringLiteral("ITabRichtig"));
+    PpruefTab = marks.panel;
+    ITabFalsch = marks.wrong;
+    ITabRichtig = marks.right;
 
     PtabHelp = new TPanel(PTab);
     PtabHelp->setObjectName(QStringLiteral("PtabHelp"));
