@@ -4,7 +4,6 @@
 #include "widgets/delphicolor.h"
 #include "widgets/fonts.h"
 #include "widgets/tedit.h"
-#include "widgets/timage.h"
 #include "widgets/tlabel.h"
 #include "widgets/tovalbutton.h"
 #include "widgets/tpanel.h"
