@@ -29,31 +29,21 @@ TForm1::~TForm1() = default;
 
 void TForm1::buildWindowButtons()
 {
-    const auto button = [this](const char *name, QRect geometry, const QString &caption, FontStyle style,
-                               const QString &glyph, int spacing) {
-        auto *b = new TOvalButton(this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(geometry);
-        b->setText(caption);
-        b->setFont(uiFont(13, style));
-        b->setColor(colorFromBgr(Bgr::panel));
-        b->setGlyph(glyph);
-        b->setSpacing(spacing);
-        return b;
-    };
-    OvalButtonPfd1 = button("OvalButtonPfd1", {320, 282, 369, 33}, {}, FontStyle::Bold,
-                            QStringLiteral(":/pictures/glyph_dots_blue.svg"), 10);
+    OvalButtonPfd1 = createOvalButton(this, QStringLiteral("OvalButtonPfd1"), {320, 282, 369, 33}, {},
+                                      FontStyle::Bold, QStringLiteral(":/pictures/glyph_dots_blue.svg"), 10);
     OvalButtonPfd1->hide();
-    OvalButtonPfd2 = button("OvalButtonPfd2", {320, 346, 369, 33}, {}, FontStyle::Bold,
-                            QStringLiteral(":/pictures/glyph_dots_red.svg"), 10);
+    OvalButtonPfd2 = createOvalButton(this, QStringLiteral("OvalButtonPfd2"), {320, 346, 369, 33}, {},
+                                      FontStyle::Bold, QStringLiteral(":/pictures/glyph_dots_red.svg"), 10);
     OvalButtonPfd2->hide();
-    OvalButtonEnde = button("OvalButtonEnde", {520, 537, 209, 33}, QStringLiteral("Programm beenden"),
-                            FontStyle::Regular, QStringLiteral(":/pictures/glyph_door.svg"), 4);
-    OvalButtonNaechsteAufgabe =
-        button("OvalButtonNaechsteAufgabe", {488, 116, 241, 33}, QStringLiteral("Nächste Aufgabe"),
-               FontStyle::Bold, QStringLiteral(":/pictures/glyph_hand.svg"), 4);
-    OvalButtonInfo = button("OvalButtonInfo", {279, 537, 114, 33}, QStringLiteral("Info"), FontStyle::Regular,
-                            QStringLiteral(":/pictures/glyph_cross.svg"), 10);
+    OvalButtonEnde = createOvalButton(this, QStringLiteral("OvalButtonEnde"), {520, 537, 209, 33},
+                                      QStringLiteral("Programm beenden"), FontStyle::Regular,
+                                      QStringLiteral(":/pictures/glyph_door.svg"), 4);
+    OvalButtonNaechsteAufgabe = createOvalButton(
+        this, QStringLiteral("OvalButtonNaechsteAufgabe"), {488, 116, 241, 33},
+        QStringLiteral("Nächste Aufgabe"), FontStyle::Bold, QStringLiteral(":/pictures/glyph_hand.svg"), 4);
+    OvalButtonInfo =
+        createOvalButton(this, QStringLiteral("OvalButtonInfo"), {279, 537, 114, 33}, QStringLiteral("Info"),
+                         FontStyle::Regular, QStringLiteral(":/pictures/glyph_cross.svg"), 10);
 
     connect(OvalButtonEnde, &TOvalButton::clicked, this, &TForm1::OvalButtonEndeClick);
     connect(OvalButtonInfo, &TOvalButton::clicked, this, &TForm1::OvalButtonInfoClick);

@@ -8,19 +8,6 @@
 #include "widgets/tovalbutton.h"
 #include "widgets/tpanel.h"
 
-namespace {
-TOvalButton *workspaceButton(QWidget *parent, const char *name, QRect geometry, const QString &caption)
-{
-    auto *button = new TOvalButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setText(caption);
-    button->setFont(uiFont(13, FontStyle::Bold));
-    button->setColor(colorFromBgr(Bgr::panel));
-    return button;
-}
-} // namespace
-
 void TForm1::buildWorkspacePanel()
 {
     const QColor panelColor = colorFromBgr(Bgr::panel);
@@ -52,15 +39,14 @@ void TForm1::buildWorkspacePanel()
     Epfd->setAccessibleName(QStringLiteral("Zerlegung als Produkt eingeben"));
     Epfd->setKeyFilter([this](QChar &key) { EpfdKeyPress(key); });
 
-    OvalButtonPruefen =
-        workspaceButton(Ppfd, "OvalButtonPruefen", {288, 88, 121, 33}, QStringLiteral("Prüfen"));
-    OvalButtonPruefen->setGlyph(QStringLiteral(":/pictures/glyph_question.svg"));
-    OvalButtonPruefen->setSpacing(5);
-    OvalButtonWeiter =
-        workspaceButton(Ppfd, "OvalButtonWeiter", {72, 218, 193, 33}, QStringLiteral("weiter zerlegen"));
+    OvalButtonPruefen = createOvalButton(Ppfd, QStringLiteral("OvalButtonPruefen"), {288, 88, 121, 33},
+                                         QStringLiteral("Prüfen"), FontStyle::Bold,
+                                         QStringLiteral(":/pictures/glyph_question.svg"), 5);
+    OvalButtonWeiter = createOvalButton(Ppfd, QStringLiteral("OvalButtonWeiter"), {72, 218, 193, 33},
+                                        QStringLiteral("weiter zerlegen"), FontStyle::Bold);
     OvalButtonWeiter->hide();
-    OvalButtonFertig =
-        workspaceButton(Ppfd, "OvalButtonFertig", {288, 218, 121, 33}, QStringLiteral("fertig"));
+    OvalButtonFertig = createOvalButton(Ppfd, QStringLiteral("OvalButtonFertig"), {288, 218, 121, 33},
+                                        QStringLiteral("fertig"), FontStyle::Bold);
     OvalButtonFertig->hide();
 
     PpfdHelp = new TPanel(Ppfd);

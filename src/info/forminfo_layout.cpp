@@ -151,14 +151,9 @@ void TFormInfo::buildStepsPanel()
 
 void TFormInfo::buildFooter()
 {
-    OvalButtonFertig = new TOvalButton(this);
-    OvalButtonFertig->setObjectName(QStringLiteral("OvalButtonFertig"));
-    OvalButtonFertig->setGeometry(488, 494, 241, 33);
-    OvalButtonFertig->setText(QStringLiteral("Fenster schließen"));
-    OvalButtonFertig->setFont(uiFont(13, FontStyle::Bold));
-    OvalButtonFertig->setColor(colorFromBgr(Bgr::panel));
-    OvalButtonFertig->setGlyph(QStringLiteral(":/pictures/glyph_wave.svg"));
-    OvalButtonFertig->setSpacing(10);
+    OvalButtonFertig = createOvalButton(this, QStringLiteral("OvalButtonFertig"), {488, 494, 241, 33},
+                                        QStringLiteral("Fenster schließen"), FontStyle::Bold,
+                                        QStringLiteral(":/pictures/glyph_wave.svg"), 10);
     connect(OvalButtonFertig, &TOvalButton::clicked, this, &TFormInfo::OvalButtonFertigClick);
 
     Panel7 = new TPanel(this);

@@ -76,14 +76,9 @@ void TForm1::buildTablePanel()
     ETab->setAccessibleName(QStringLiteral("Primfaktordarstellung des Ergebnisses eingeben"));
     ETab->setKeyFilter([this](QChar &key) { ETabKeyPress(key); });
 
-    OvalButtonTabPruefen = new TOvalButton(PTab);
-    OvalButtonTabPruefen->setObjectName(QStringLiteral("OvalButtonTabPruefen"));
-    OvalButtonTabPruefen->setGeometry(280, 260, 121, 33);
-    OvalButtonTabPruefen->setText(QStringLiteral("Prüfen"));
-    OvalButtonTabPruefen->setFont(uiFont(13, FontStyle::Bold));
-    OvalButtonTabPruefen->setColor(panelColor);
-    OvalButtonTabPruefen->setGlyph(QStringLiteral(":/pictures/glyph_question_disc.svg"));
-    OvalButtonTabPruefen->setSpacing(5);
+    OvalButtonTabPruefen = createOvalButton(PTab, QStringLiteral("OvalButtonTabPruefen"), {280, 260, 121, 33},
+                                            QStringLiteral("Prüfen"), FontStyle::Bold,
+                                            QStringLiteral(":/pictures/glyph_question_disc.svg"), 5);
     connect(OvalButtonTabPruefen, &TOvalButton::clicked, this, &TForm1::OvalButtonTabPruefenClick);
 
     const CheckMarks marks = createCheckMarks(PTab, {412, 258, 30, 30}, QStringLiteral("PpruefTab"),

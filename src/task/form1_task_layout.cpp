@@ -41,14 +41,9 @@ void TForm1::buildTaskPanel()
     EErgebnis->hide();
     EErgebnis->setKeyFilter([this](QChar &key) { EErgebnisKeyPress(key); });
 
-    OvalButtonOk = new TOvalButton(Panel2);
-    OvalButtonOk->setObjectName(QStringLiteral("OvalButtonOk"));
-    OvalButtonOk->setGeometry(352, 35, 89, 37);
-    OvalButtonOk->setText(QStringLiteral("OK"));
-    OvalButtonOk->setFont(uiFont(13, FontStyle::Bold));
-    OvalButtonOk->setColor(panelColor);
-    OvalButtonOk->setGlyph(QStringLiteral(":/pictures/glyph_exclamation.svg"));
-    OvalButtonOk->setSpacing(10);
+    OvalButtonOk =
+        createOvalButton(Panel2, QStringLiteral("OvalButtonOk"), {352, 35, 89, 37}, QStringLiteral("OK"),
+                         FontStyle::Bold, QStringLiteral(":/pictures/glyph_exclamation.svg"), 10);
     connect(OvalButtonOk, &TOvalButton::clicked, this, &TForm1::OvalButtonOkClick);
 
     Label6 = new TLabel(Panel2);

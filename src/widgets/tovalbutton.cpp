@@ -1,5 +1,6 @@
 #include "tovalbutton.h"
 
+#include "delphicolor.h"
 #include "stacking.h"
 
 #include <QPainter>
@@ -106,4 +107,18 @@ void TOvalButton::paintEvent(QPaintEvent *)
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Mid));
     p.setFont(font());
     p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+}
+
+TOvalButton *createOvalButton(QWidget *parent, const QString &name, const QRect &geometry,
+                              const QString &caption, FontStyle style, const QString &glyph, int spacing)
+{
+    auto *button = new TOvalButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setText(caption);
+    button->setFont(uiFont(13, style));
+    button->setColor(colorFromBgr(Bgr::panel));
+    button->setGlyph(glyph);
+    button->setSpacing(spacing);
+    return button;
 }

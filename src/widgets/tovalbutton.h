@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fonts.h"
+
 #include <QAbstractButton>
 #include <QColor>
 
@@ -46,3 +48,9 @@ class TOvalButton : public QAbstractButton
     int m_margin = 0;
     mutable QSvgRenderer *m_renderer = nullptr;
 };
+
+// An oval button as the program's layouts use them: on the panel colour, caption in a 13-pixel font,
+// its picture (if any) at the given spacing to the right of the caption.
+TOvalButton *createOvalButton(QWidget *parent, const QString &name, const QRect &geometry,
+                              const QString &caption, FontStyle style, const QString &glyph = {},
+                              int spacing = 4);
