@@ -23,6 +23,14 @@ void TEdit::setColor(const QColor &color)
     setPalette(pal);
 }
 
+namespace {
+// Delete arrives with the text "\x7f" on X11; like every other key that types no character it edits.
+bool typesCharacter(QChar c)
+{
+    return c.unicode() < 32 || c.isPrint();
+}
+} // namespace
+
 void TEdit::keyPressEvent(QKeyEvent *event)
 {
     // Ctrl with a letter types the control character of that letter (Ctrl+V is 22), whatever text the
@@ -30,7 +38,7 @@ void TEdit::keyPressEvent(QKeyEvent *event)
     const bool controlLetter =
         (event->modifiers() & Qt::ControlModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
     const QString typed = controlLetter ? QString(QChar(event->key() - Qt::Key_A + 1)) : event->text();
-    if (!m_filter || typed.size() != 1) {
+    if (!m_filter || typed.size() != 1 || !typesCharacter(typed.front())) {
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -50,6 +58,29 @@ void TEdit::keyPressEvent(QKeyEvent *event)
     QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(key), event->isAutoRepeat(),
                        ushort(event->count()));
     QLineEdit::keyPressEvent(&replaced);
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!m_filter || event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // Each committed character is typed text and passes the filter on its own; only what the filter
+    // lets through as a printable character is inserted.
+    QString admitted;
+    QPointer<TEdit> self(this);
+    for (const QChar committed : event->commitString()) {
+        QChar key = committed;
+        m_filter(key);
+        if (!self)
+            return;
+        if (key.isPrint())
+            admitted += key;
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(admitted, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
 }
 
 void TEdit::paintEvent(QPaintEvent *event)

@@ -4,8 +4,9 @@
 #include <functional>
 
 // A single-line entry whose typed characters first pass a filter. The filter receives each typed
-// character and may replace it or discard it (set it to the null character). Keys that type no
-// character (Delete, arrows) and text pasted into the entry do not pass the filter.
+// character, whether it comes from a key press or is committed by a dead key or an input method, and
+// may replace it or discard it (set it to the null character). Keys that type no character
+// (Delete, arrows) and text pasted into the entry do not pass the filter.
 class TEdit : public QLineEdit
 {
     Q_OBJECT
@@ -17,9 +18,12 @@ class TEdit : public QLineEdit
 
     void setKeyFilter(KeyFilter filter) { m_filter = std::move(filter); }
     void setColor(const QColor &color);
+    // Emptying by the program starts the entry afresh: Ctrl+Z cannot bring the old text back.
+    void clear() { setText(QString()); }
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
   private:
