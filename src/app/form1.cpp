@@ -66,7 +66,7 @@ void TForm1::FormCreate()
 
 void TForm1::FormCloseQuery(bool &CanClose)
 {
-    if (Geloest == 10) {
+    if (Geloest == kTasksPerRun) {
         CanClose = true;
         return;
     }
@@ -96,6 +96,26 @@ void TForm1::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+bool TForm1::event(QEvent *event)
+{
+    // A modal box or another window takes the mouse: the held tile will not see its release.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate)
+        cancelDrag();
+    return QWidget::event(event);
+}
+
+bool TForm1::focusNextPrevChild(bool next)
+{
+    // Qt hands the focus on when the focused control is hidden. No entry may take it that way: keys
+    // then go nowhere until the pupil clicks an entry or the program gives one the focus.
+    QWidget *focused = focusWidget();
+    if (focused && !focused->isVisible()) {
+        focused->clearFocus();
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 void TForm1::OvalButtonEndeClick()
 {
     close();
@@ -105,6 +125,7 @@ void TForm1::OvalButtonInfoClick()
 {
     if (!FormInfo)
         return;
+    FormInfo->setWindowState(FormInfo->windowState() & ~Qt::WindowMinimized);
     FormInfo->show();
     FormInfo->raise();
     FormInfo->activateWindow();

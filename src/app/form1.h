@@ -21,6 +21,8 @@ class TShape;
 
 // How many factors a row of the workspace, and so a row of the prime factor table, can hold.
 constexpr int kMaxFaktoren = 101;
+// The tasks of one run.
+constexpr unsigned kTasksPerRun = 10;
 
 // The main window. It owns every control; the task state lives here and is shared by the methods of
 // all subsystems, which are spread over the source folders named in the section comments.
@@ -75,6 +77,9 @@ class TForm1 : public QWidget
     void NewMouseMove(QObject *Sender, int X, int Y);
     void NewMouseMoveNix(QObject *Sender, int X, int Y);
     void NewMouseUp(QObject *Sender, Qt::MouseButton Button, int X, int Y);
+    // Ends a drag whose release will never come, as a refused drop.
+    void cancelDrag();
+    void releaseTile(TPanel *tile);
 
     // slalom/form1_slalom.cpp
     void AufgabeRichtig();
@@ -110,6 +115,8 @@ class TForm1 : public QWidget
     // The button whose press started the drag under way; presses and releases of other buttons are
     // ignored until it is released. NoButton while no tile is dragged.
     Qt::MouseButton DragButton = Qt::NoButton;
+    // The tile held in the drag under way, if any.
+    TPanel *DragTile = nullptr;
 
     // Window-level controls
     TOvalButton *OvalButtonPfd1;
@@ -145,8 +152,8 @@ class TForm1 : public QWidget
     TLabel *Label3;
     TImage *ImageStart;
     std::vector<TTor> Tore;
-    std::array<TLabel *, 10> LTafelAufgabe{};
-    std::array<TLabel *, 10> LTafelErgebnis{};
+    std::array<TLabel *, kTasksPerRun> LTafelAufgabe{};
+    std::array<TLabel *, kTasksPerRun> LTafelErgebnis{};
 
     // Factorization workspace
     TPanel *Ppfd;
@@ -186,6 +193,8 @@ class TForm1 : public QWidget
   protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     // Designed controls, built before the creation handler runs, each in its subsystem's folder.

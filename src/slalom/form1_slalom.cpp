@@ -19,11 +19,14 @@ void moveDown(QWidget *picture, int pixels)
 // The skier moves one gate row down per solved task; the left and right turn pictures take turns.
 QString TForm1::slalomProgress(unsigned solved)
 {
-    return QStringLiteral("Slalom: Aufgabe %1 von 10 geschafft").arg(solved);
+    return QStringLiteral("Slalom: Aufgabe %1 von %2 geschafft").arg(solved).arg(kTasksPerRun);
 }
 
 void TForm1::AufgabeRichtig()
 {
+    // The board has ten places; a run never counts more than ten solved tasks.
+    if (Geloest >= kTasksPerRun)
+        return;
     const unsigned c = Geloest;
     switch (c) {
     case 0:

@@ -49,6 +49,7 @@ void TForm1::NewMouseDown(QObject *Sender, Qt::MouseButton Button, int X, int Y)
     DragTop = tile->y();
     DragLeft = tile->x();
     DragButton = Button;
+    DragTile = tile;
     tile->onMouseMove = [this](TPanel *sender, int x, int y) { NewMouseMove(sender, x, y); };
     InZielReihe = DragTop == targetRowTop(place->k);
 }
@@ -63,6 +64,23 @@ void TForm1::NewMouseMove(QObject *Sender, int X, int Y)
 
 void TForm1::NewMouseMoveNix(QObject *, int, int) {}
 
+void TForm1::releaseTile(TPanel *tile)
+{
+    tile->onMouseMove = [this](TPanel *sender, int x, int y) { NewMouseMoveNix(sender, x, y); };
+}
+
+void TForm1::cancelDrag()
+{
+    if (!DragTile)
+        return;
+    TPanel *tile = std::exchange(DragTile, nullptr);
+    DragButton = Qt::NoButton;
+    releaseTile(tile);
+    if (const std::optional<TilePlace> place = findTile(PFaktor, tile))
+        (place->k == 0 ? STab1 : Stab2)->hide();
+    tile->move(DragLeft, DragTop);
+}
+
 void TForm1::NewMouseUp(QObject *Sender, Qt::MouseButton Button, int, int)
 {
     auto *tile = qobject_cast<TPanel *>(Sender);
@@ -70,9 +88,10 @@ void TForm1::NewMouseUp(QObject *Sender, Qt::MouseButton Button, int, int)
     if (!tile || Button != DragButton)
         return;
     DragButton = Qt::NoButton;
+    DragTile = nullptr;
     if (!TabelleAktiv)
         return;
-    tile->onMouseMove = [this](TPanel *sender, int x, int y) { NewMouseMoveNix(sender, x, y); };
+    releaseTile(tile);
     const std::optional<TilePlace> place = findTile(PFaktor, Sender);
     if (!place) {
         env.message(this, kUnknownTileCaption, kUnknownTileText, MessageIcon::None);

@@ -96,6 +96,9 @@ void TForm1::OvalButtonOkClick()
 
 void TForm1::PruefeErg()
 {
+    // Only an open task takes an answer: a solved one keeps its entry hidden.
+    if (EErgebnis->isHidden())
+        return;
     const QString text = EErgebnis->text();
     if (text.isEmpty())
         return;

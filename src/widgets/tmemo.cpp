@@ -29,3 +29,11 @@ void TMemo::setLines(const QStringList &lines)
     if (accessibleName().isEmpty())
         setAccessibleName(lines.value(0).trimmed());
 }
+
+bool TMemo::focusNextPrevChild(bool next)
+{
+    // An editable box keeps Tab for itself; once hidden, it lets its window decide where the focus goes.
+    if (!isVisible())
+        return QWidget::focusNextPrevChild(next);
+    return QPlainTextEdit::focusNextPrevChild(next);
+}
