@@ -38,7 +38,7 @@ struct Workspace : FormFixture
     void enter(const QString &text) const
     {
         type(form->Epfd, text);
-        QTest::keyClick(form->Epfd, Qt::Key_Return);
+        pressEnter();
     }
 
     // Types and checks a row that must be accepted, then moves on to the next one.
@@ -176,9 +176,9 @@ class TestRows : public QObject
         f.type(form.Epfd, typed);
         if (!pasted.isEmpty()) {
             QApplication::clipboard()->setText(pasted);
-            QTest::keyClick(form.Epfd, Qt::Key_V, Qt::ControlModifier);
+            f.paste(form.Epfd);
         }
-        QTest::keyClick(form.Epfd, Qt::Key_Return);
+        f.pressEnter();
 
         QCOMPARE(form.Epfd->text(), textAfter);
         QCOMPARE(QList<int>(form.Faktoren[0].begin(), form.Faktoren[0].begin() + form.FaktorAnzahl[0]),
@@ -215,38 +215,33 @@ class TestRows : public QObject
         }
     }
 
-    void filterLetsDigitsAndStarsThrough()
-    {
-        Workspace f;
-        f.type(f.form->Epfd, "2+3 a-x.6");
-        QCOMPARE(f.form->Epfd->text(), QStringLiteral("2*36"));
-        QTest::keyClick(f.form->Epfd, Qt::Key_Backspace);
-        QCOMPARE(f.form->Epfd->text(), QStringLiteral("2*3"));
-        QKeyEvent umlaut(QEvent::KeyPress, Qt::Key_Adiaeresis, Qt::NoModifier, QStringLiteral("ä"));
-        QApplication::sendEvent(f.form->Epfd, &umlaut);
-        QCOMPARE(f.form->Epfd->text(), QStringLiteral("2*3"));
-    }
-
     void wrongMarkGoesWithTheNextTypedCharacter_data()
     {
         QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("textAfter");
         QTest::addColumn<bool>("markStays");
-        QTest::newRow("digit") << int(Qt::Key_4) << "524" << false;
-        QTest::newRow("discarded blank") << int(Qt::Key_Space) << "52" << false;
-        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "5" << false;
-        QTest::newRow("Delete") << int(Qt::Key_Delete) << "52" << true;
-        QTest::newRow("arrow") << int(Qt::Key_Left) << "52" << true;
+        QTest::newRow("digit") << int(Qt::Key_4) << "4"
+                               << "524" << false;
+        QTest::newRow("discarded blank") << int(Qt::Key_Space) << " "
+                                         << "52" << false;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b"
+                                   << "5" << false;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << "\x7f"
+                                << "52" << true;
+        QTest::newRow("arrow") << int(Qt::Key_Left) << ""
+                               << "52" << true;
     }
     void wrongMarkGoesWithTheNextTypedCharacter()
     {
         QFETCH(int, key);
+        QFETCH(QString, text);
         QFETCH(QString, textAfter);
         QFETCH(bool, markStays);
         Workspace f;
         f.enter("52");
         QVERIFY(!f.form->Ifalsch->isHidden());
-        QTest::keyClick(f.form->Epfd, Qt::Key(key));
+        f.key(Qt::Key(key), text);
         QCOMPARE(f.form->Epfd->text(), textAfter);
         QCOMPARE(!f.form->Ifalsch->isHidden(), markStays);
     }
@@ -256,8 +251,8 @@ class TestRows : public QObject
         Workspace f;
         TForm1 &form = *f.form;
         f.enter("112");
-        QTest::keyClick(form.Epfd, Qt::Key_Home);
-        QTest::keyClick(form.Epfd, Qt::Key_Delete);
+        f.key(Qt::Key_Home);
+        f.key(Qt::Key_Delete, QStringLiteral("\x7f"));
         QVERIFY(!form.Ifalsch->isHidden());
         f.click(form.OvalButtonPruefen);
         QVERIFY(form.Ifalsch->isHidden());

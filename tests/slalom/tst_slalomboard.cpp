@@ -77,7 +77,7 @@ class TestSlalomBoard : public QObject
             resultTexts << (solved <= 2 ? QString() : "= " + answer);
 
             f.type(field, answer);
-            QTest::keyClick(field, Qt::Key_Return);
+            f.pressEnter();
             QCOMPARE(form.Geloest, unsigned(solved));
 
             const SkierPlace &skier = kSkierAfter[solved - 1];

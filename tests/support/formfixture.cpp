@@ -4,6 +4,9 @@
 #include "widgets/fonts.h"
 #include "widgets/germantexts.h"
 
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+
 FormFixture::FormFixture(QList<int> scriptedRandom) : log(std::make_shared<EnvironmentLog>())
 {
     static const bool fontsLoaded = [] {
@@ -16,8 +19,9 @@ FormFixture::FormFixture(QList<int> scriptedRandom) : log(std::make_shared<Envir
     log->scriptedRandom = std::move(scriptedRandom);
     form = std::make_unique<TForm1>(testEnvironment(log));
     form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        qWarning("main window not exposed");
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qWarning("main window not active");
 }
 
 void FormFixture::click(QWidget *widget) const
@@ -33,6 +37,41 @@ void FormFixture::click(QWidget *widget) const
 
 void FormFixture::type(QWidget *entry, const QString &text) const
 {
-    for (const QChar c : text)
-        QTest::keyClick(entry, c.toLatin1());
+    if (!entry->hasFocus())
+        click(entry);
+    typeKeys(text);
+}
+
+void FormFixture::typeKeys(const QString &text) const
+{
+    for (const QChar c : text) {
+        if (c == u'\r')
+            pressEnter();
+        else if (c == u'\b')
+            key(Qt::Key_Backspace, QStringLiteral("\b"));
+        else
+            key(Qt::Key(c.toUpper().unicode()), QString(c));
+    }
+}
+
+void FormFixture::key(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers) const
+{
+    QTest::sendKeyEvent(QTest::Click, form->windowHandle(), key, text, modifiers);
+}
+
+void FormFixture::paste(QWidget *entry) const
+{
+    if (!entry->hasFocus())
+        click(entry);
+    key(Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+}
+
+void FormFixture::commit(const QString &text) const
+{
+    QObject *focused = QGuiApplication::focusObject();
+    if (!focused)
+        return;
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(focused, &event);
 }

@@ -324,7 +324,7 @@ class TestDrag : public QObject
         QVERIFY(form.IPfeil->isHidden() && form.Memo1->isHidden());
 
         f.type(form.ETab, "2*3");
-        QTest::keyClick(form.ETab, Qt::Key_Return);
+        f.pressEnter();
         QVERIFY(!form.ITabRichtig->isHidden());
         QVERIFY(f.log->messages.isEmpty());
     }

@@ -120,7 +120,7 @@ class TestReveal : public QObject
         TForm1 &form = *f.form;
         f.tickUntil(50);
         f.type(form.EErgebnis, "6");
-        QTest::keyClick(form.EErgebnis, Qt::Key_Return);
+        f.pressEnter();
         QVERIFY(form.PTab->isHidden());
         f.click(form.OvalButtonNaechsteAufgabe);
 

@@ -25,7 +25,7 @@ struct CheckFixture
             control->show();
     }
 
-    void enter() const { QTest::keyClick(form.ETab, Qt::Key_Return); }
+    void enter() const { f.pressEnter(); }
     bool solved() const { return !form.Label6->isHidden(); }
 
     FormFixture f;
@@ -154,7 +154,7 @@ class TestTableCheck : public QObject
         t.f.click(t.form.OvalButtonTabPruefen);
         QVERIFY(!t.form.ITabFalsch->isHidden());
         // Any key takes the wrong mark away.
-        QTest::keyClick(t.form.ETab, Qt::Key_Backspace);
+        t.f.key(Qt::Key_Backspace, QStringLiteral("\b"));
         QVERIFY(t.form.ITabFalsch->isHidden());
         t.f.type(t.form.ETab, "9");
         t.enter();

@@ -100,11 +100,11 @@ class TestAnswerCheck : public QObject
             f.type(field, input);
         } else {
             QApplication::clipboard()->setText(input);
-            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            f.paste(field);
         }
         QCOMPARE(field->text(), fieldText);
         if (confirm == Confirm::Enter)
-            QTest::keyClick(field, Qt::Key_Return);
+            f.pressEnter();
         else
             f.click(f.control<TOvalButton>("OvalButtonOk"));
 
@@ -146,7 +146,7 @@ class TestAnswerCheck : public QObject
         f.control<TPanel>("Ppfd")->show();
         f.control<TPanel>("PTab")->show();
         f.type(f.control<TEdit>("EErgebnis"), QString::number(form.Ergebnis));
-        QTest::keyClick(f.control<TEdit>("EErgebnis"), Qt::Key_Return);
+        f.pressEnter();
 
         for (const char *hidden :
              {"Ppfd", "PTab", "OvalButtonPfd1", "OvalButtonPfd2", "EErgebnis", "OvalButtonOk"})
@@ -174,7 +174,7 @@ class TestAnswerCheck : public QObject
 
         // The reopened line takes the answer to the new task.
         f.type(field, QString::number(form.Ergebnis));
-        QTest::keyClick(field, Qt::Key_Return);
+        f.pressEnter();
         QCOMPARE(form.Geloest, 2u);
     }
 };

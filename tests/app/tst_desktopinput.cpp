@@ -1,0 +1,393 @@
+// Input as a desktop delivers it: keys go to the window and reach whatever has the focus, with the
+// text X11 attaches to them; dead keys and input methods commit text; a modal box can take the mouse
+// in the middle of a drag.
+#include "support/formfixture.h"
+#include "widgets/tedit.h"
+#include "widgets/timage.h"
+#include "widgets/tlabel.h"
+#include "widgets/tovalbutton.h"
+#include "widgets/tpanel.h"
+#include "widgets/tshape.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+// A window whose task is ggT(12;18) = 6.
+struct TaskFixture : FormFixture
+{
+    TaskFixture()
+    {
+        form->Zahlen = {12, 18};
+        form->IstGgT = true;
+        form->Ergebnis = 6;
+    }
+
+    // Factorizes both numbers, "fertig" after each, and plays the table's reveal to its end.
+    void openTable() const
+    {
+        for (const auto &[opener, row] :
+             {std::pair{form->OvalButtonPfd1, "2*2*3"}, std::pair{form->OvalButtonPfd2, "2*3*3"}}) {
+            click(opener);
+            type(form->Epfd, QString::fromLatin1(row) + u'\r');
+            click(form->OvalButtonFertig);
+        }
+        while (form->Timer1->isActive())
+            form->Timer1Timer();
+    }
+
+    // Plays a line of keys through the window's focus. Characters are typed as keys with their text;
+    // "{Delete}" and the like are named keys with the text X11 attaches to them; "{IM:é}" is text
+    // committed by a dead key or an input method.
+    void play(const QString &script) const
+    {
+        struct Named
+        {
+            const char *name;
+            Qt::Key key;
+            QString text;
+            Qt::KeyboardModifiers modifiers;
+        };
+        static const QList<Named> named = {
+            {"Delete", Qt::Key_Delete, QStringLiteral("\x7f"), {}},
+            {"ShiftDelete", Qt::Key_Delete, QStringLiteral("\x7f"), Qt::ShiftModifier},
+            {"Backspace", Qt::Key_Backspace, QStringLiteral("\b"), {}},
+            {"Home", Qt::Key_Home, {}, {}},
+            {"SelectAll", Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier},
+            {"Paste", Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier},
+            {"Undo", Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier},
+        };
+        for (qsizetype at = 0; at < script.size();) {
+            if (script.at(at) != u'{') {
+                typeKeys(script.mid(at, 1));
+                ++at;
+                continue;
+            }
+            const qsizetype end = script.indexOf(u'}', at);
+            const QString token = script.mid(at + 1, end - at - 1);
+            at = end + 1;
+            if (token.startsWith(QStringLiteral("IM:"))) {
+                commit(token.mid(3));
+                continue;
+            }
+            const auto found = std::find_if(named.begin(), named.end(),
+                                            [&](const Named &n) { return token == QLatin1String(n.name); });
+            if (found == named.end())
+                qFatal("unknown key %s", qPrintable(token));
+            key(found->key, found->text, found->modifiers);
+        }
+    }
+
+    // Every named control with its visibility, place and text: what a pupil sees, apart from the clock.
+    QString screen() const
+    {
+        QString text;
+        for (const QWidget *w : form->findChildren<QWidget *>()) {
+            if (w->objectName().isEmpty() || w->objectName() == u"LEDDisplay1")
+                continue;
+            const QRect r = w->geometry();
+            text +=
+                QStringLiteral("%1 %2 %3,%4 %5x%6 %7\n")
+                    .arg(w->objectName(), w->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"))
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height())
+                    .arg(w->property("text").toString());
+        }
+        return text + QStringLiteral("solved %1, posed %2").arg(form->Geloest).arg(form->AufgabenNr);
+    }
+
+    // Presses a tile with the left button and moves it by `by`, through the window.
+    QPoint pressAndMove(TPanel *tile, QPoint by) const
+    {
+        QPoint at = tile->mapTo(form.get(), QPoint(5, 5));
+        QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, at);
+        at += by;
+        QTest::mouseMove(form->windowHandle(), at);
+        return at;
+    }
+};
+
+enum class Entry
+{
+    Answer,
+    WorkspaceRow,
+    TableCheck
+};
+
+// Puts the focus into the entry as a pupil does: the answer entry and the table check by a click, the
+// workspace entry by opening the workspace.
+TEdit *focusEntry(const TaskFixture &f, Entry entry)
+{
+    switch (entry) {
+    case Entry::Answer:
+        f.click(f.form->EErgebnis);
+        return f.form->EErgebnis;
+    case Entry::WorkspaceRow:
+        f.click(f.form->OvalButtonPfd1);
+        return f.form->Epfd;
+    case Entry::TableCheck:
+        f.openTable();
+        f.click(f.form->ETab);
+        return f.form->ETab;
+    }
+    return nullptr;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+class TestDesktopInput : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void everyTypedCharacterPassesTheEntrysFilter_data()
+    {
+        QTest::addColumn<Entry>("entry");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("textAfter");
+
+        struct Case
+        {
+            const char *name;
+            const char *script;
+            const char *answer, *workspaceRow, *tableCheck;
+        };
+        const Case cases[] = {
+            {"digits and stars", "12*3", "12*3", "12*3", "12*3"},
+            {"plus", "2+3", "23", "2*3", "2*3"},
+            {"blank", "2 3", "23", "23", "2 3"},
+            {"letters and umlauts", "2aÄß3", "23", "23", "23"},
+            {"Delete deletes", "123{Home}{Delete}", "23", "23", "23"},
+            {"Shift+Delete cuts", "123{SelectAll}{ShiftDelete}", "", "", ""},
+            {"Backspace", "123{Backspace}", "12", "12", "12"},
+            {"dead keys and compose", "1{IM:²}{IM:^}{IM:é}{IM:à}{IM:³}{IM:´}2", "12", "12", "12"},
+            {"input method commits", "{IM:4+5}", "45", "4*5", "4*5"},
+            {"pasting is not filtered", "{Paste}", "a+ b", "a+ b", "a+ b"},
+        };
+        const std::pair<Entry, const char *> entries[] = {
+            {Entry::Answer, "EErgebnis"}, {Entry::WorkspaceRow, "Epfd"}, {Entry::TableCheck, "ETab"}};
+        for (const Case &c : cases) {
+            const char *expected[] = {c.answer, c.workspaceRow, c.tableCheck};
+            for (int e = 0; e < 3; ++e)
+                QTest::addRow("%s: %s", entries[e].second, c.name)
+                    << entries[e].first << QString::fromUtf8(c.script) << QString::fromUtf8(expected[e]);
+        }
+    }
+    void everyTypedCharacterPassesTheEntrysFilter()
+    {
+        QFETCH(Entry, entry);
+        QFETCH(QString, script);
+        QFETCH(QString, textAfter);
+        TaskFixture f;
+        TEdit *field = focusEntry(f, entry);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QApplication::clipboard()->setText(QStringLiteral("a+ b"));
+        f.play(script);
+        QCOMPARE(field->text(), textAfter);
+        QVERIFY(f.log->messages.isEmpty());
+    }
+
+    void deleteLeavesTheWorkspacesWrongMark()
+    {
+        TaskFixture f;
+        focusEntry(f, Entry::WorkspaceRow);
+        f.play(QStringLiteral("52\r"));
+        QVERIFY(!f.form->Ifalsch->isHidden());
+        f.play(QStringLiteral("{Home}{Delete}"));
+        QCOMPARE(f.form->Epfd->text(), QStringLiteral("2"));
+        QVERIFY(!f.form->Ifalsch->isHidden());
+    }
+
+    void furtherEntersAfterARightAnswerChangeNothing_data()
+    {
+        QTest::addColumn<Entry>("entry");
+        QTest::addColumn<int>("enters");
+        for (const int enters : {1, 2, 5, 12, 30}) {
+            QTest::addRow("answer entry, %d more", enters) << Entry::Answer << enters;
+            QTest::addRow("single number under the table, %d more", enters) << Entry::TableCheck << enters;
+        }
+    }
+    void furtherEntersAfterARightAnswerChangeNothing()
+    {
+        QFETCH(Entry, entry);
+        QFETCH(int, enters);
+        TaskFixture f;
+        focusEntry(f, entry);
+        f.play(QStringLiteral("6\r"));
+        QCOMPARE(f.form->Geloest, 1u);
+        const QString solved = f.screen();
+
+        for (int n = 0; n < enters; ++n)
+            f.pressEnter();
+        f.play(QStringLiteral("7\r"));
+        QCOMPARE(f.screen(), solved);
+        QVERIFY2(f.log->messages.isEmpty(), qPrintable(f.log->messageTexts().join(u'|')));
+    }
+
+    void enterAfterTheTenthTaskBringsNothingBack()
+    {
+        FormFixture f;
+        for (int task = 1; task <= 10; ++task) {
+            f.type(f.form->EErgebnis, QString::number(f.form->Ergebnis) + u'\r');
+            QCOMPARE(f.form->Geloest, unsigned(task));
+            if (task < 10)
+                f.click(f.form->OvalButtonNaechsteAufgabe);
+        }
+        for (int n = 0; n < 25; ++n)
+            f.pressEnter();
+        QCOMPARE(f.form->Geloest, 10u);
+        for (QWidget *hidden :
+             std::initializer_list<QWidget *>{f.form->OvalButtonNaechsteAufgabe, f.form->EErgebnis,
+                                              f.form->OvalButtonOk, f.form->Ppfd, f.form->PTab})
+            QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+        QVERIFY(f.form->close());
+        QCOMPARE(f.log->questions, 0);
+    }
+
+    void progressStepStopsAtTheTenthTask()
+    {
+        FormFixture f;
+        for (int n = 0; n < 14; ++n)
+            f.form->AufgabeRichtig();
+        QCOMPARE(f.form->Geloest, 10u);
+        QVERIFY(!f.control<TImage>("ImagePokal")->isHidden());
+    }
+
+    // Hiding the focused entry must not hand the keys to another one.
+    void keysAfterAnAcceptedRowReachNoEntry()
+    {
+        TaskFixture f;
+        focusEntry(f, Entry::WorkspaceRow);
+        f.play(QStringLiteral("2*6\r"));
+        QVERIFY(!f.form->Irichtig->isHidden());
+        QVERIFY(!qobject_cast<TEdit *>(QApplication::focusWidget()));
+
+        f.play(QStringLiteral("\r3\r"));
+        QVERIFY(f.form->EErgebnis->text().isEmpty());
+        QVERIFY(f.log->messages.isEmpty());
+        QCOMPARE(f.form->LZeile[0]->text(), QStringLiteral("2*6"));
+
+        // A click puts the pupil back into an entry.
+        f.type(f.form->EErgebnis, QStringLiteral("6"));
+        QCOMPARE(f.form->EErgebnis->text(), QStringLiteral("6"));
+    }
+
+    void undoDoesNotBringBackWhatTheProgramSet_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("textAfter");
+        QTest::newRow("answer entry of the next task") << "next task"
+                                                       << "";
+        QTest::newRow("workspace entry of the next row") << "weiter zerlegen"
+                                                         << "";
+        QTest::newRow("workspace entry of the second number") << "second number"
+                                                              << "";
+        QTest::newRow("trimmed workspace row") << "trimmed row"
+                                               << "5";
+        QTest::newRow("trimmed table check") << "trimmed check"
+                                             << "4";
+    }
+    void undoDoesNotBringBackWhatTheProgramSet()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, textAfter);
+        TaskFixture f;
+        TEdit *field = nullptr;
+        if (place == u"next task") {
+            f.type(f.form->EErgebnis, QStringLiteral("6\r"));
+            f.click(f.form->OvalButtonNaechsteAufgabe);
+            f.click(f.form->EErgebnis);
+            field = f.form->EErgebnis;
+        } else if (place == u"weiter zerlegen") {
+            focusEntry(f, Entry::WorkspaceRow);
+            f.play(QStringLiteral("2*6\r"));
+            f.click(f.form->OvalButtonWeiter);
+            field = f.form->Epfd;
+        } else if (place == u"second number") {
+            focusEntry(f, Entry::WorkspaceRow);
+            f.play(QStringLiteral("2*2*3\r"));
+            f.click(f.form->OvalButtonFertig);
+            f.click(f.form->OvalButtonPfd2);
+            field = f.form->Epfd;
+        } else if (place == u"trimmed row") {
+            focusEntry(f, Entry::WorkspaceRow);
+            f.play(QStringLiteral("*5*\r"));
+            field = f.form->Epfd;
+        } else {
+            focusEntry(f, Entry::TableCheck);
+            f.play(QStringLiteral("*4*\r"));
+            field = f.form->ETab;
+        }
+        QCOMPARE(QApplication::focusWidget(), field);
+        f.play(QStringLiteral("{Undo}"));
+        QCOMPARE(field->text(), textAfter);
+        // The pupil's own typing still undoes.
+        f.play(QStringLiteral("7{Undo}"));
+        QCOMPARE(field->text(), textAfter);
+    }
+
+    void dragLosingTheMouseEndsAsARefusedDrop_data()
+    {
+        QTest::addColumn<bool>("byModalBox");
+        QTest::newRow("a modal box opens") << true;
+        QTest::newRow("another window is activated") << false;
+    }
+    void dragLosingTheMouseEndsAsARefusedDrop()
+    {
+        QFETCH(bool, byModalBox);
+        TaskFixture f;
+        f.openTable();
+        TPanel *held = f.form->PFaktor[0][0];
+        const QPoint start = held->pos();
+        f.pressAndMove(held, {60, 81});
+        QVERIFY(!f.form->STab1->isHidden());
+
+        if (byModalBox) {
+            // The release goes to the box.
+            QDialog box(f.form.get());
+            box.setModal(true);
+            QTimer::singleShot(0, &box, [&box] {
+                QTest::mouseRelease(box.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+                box.reject();
+            });
+            box.exec();
+        } else {
+            QWidget other;
+            other.resize(100, 100);
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QCOMPARE(held->pos(), start);
+            QVERIFY(f.form->STab1->isHidden());
+            f.form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+            // The button comes up over the window once it is active again.
+            QTest::mouseRelease(f.form->windowHandle(), Qt::LeftButton, {},
+                                held->mapTo(f.form.get(), QPoint()));
+        }
+        f.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        QCOMPARE(held->pos(), start);
+        QVERIFY(f.form->STab1->isHidden());
+        QCOMPARE(f.form->ZielAnzahl[0], 0);
+
+        // The next press starts a drag of its own tile.
+        TPanel *next = f.form->PFaktor[0][1];
+        const QPoint at = f.pressAndMove(next, {100 - next->x(), 126 - next->y()});
+        QTest::mouseRelease(f.form->windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(next->pos(), QPoint(100, 126));
+        QCOMPARE(held->pos(), start);
+        QCOMPARE(f.form->ZielAnzahl[0], 1);
+        QCOMPARE(f.form->ZielFolge[0][0], 1);
+    }
+};
+
+QTEST_MAIN(TestDesktopInput)
+#include "tst_desktopinput.moc"
