@@ -93,13 +93,15 @@ struct TimerTickBlocker : QObject
     bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Timer; }
 };
 
-// A key as a pupil presses it: a named key with modifiers, or a typed character.
+// A key as a pupil presses it, with the text X11 attaches to it, or text that a dead key or an input
+// method commits.
 struct Key
 {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    QString text; // for characters that have no key of their own
+    QString text;
     QString name;
+    bool committed = false;
 };
 
 // What the runs reached, so the test can tell that the deep states were really exercised.
@@ -173,6 +175,8 @@ class Monkey
         m_diligence = 8 + int(m_rng.bounded(30));
         m_lastZielAnzahl = {0, 0};
         m_lastGeloest = 0;
+        m_countedSolved = 0;
+        m_tasksAnsweredRight.clear();
         m_tableOpenCounted = false;
         remember(QStringLiteral("-- run %1 starts (diligence %2), task 1 is %3")
                      .arg(m_run)
@@ -337,14 +341,48 @@ class Monkey
         return focus && focus->isVisible() && isTextWidget(focus) ? focus : nullptr;
     }
 
-    void press(QWidget *target, const Key &key)
+    // Keys reach whatever has the focus, through the window. One that reaches a hidden control, or no
+    // control at all, must change nothing.
+    void press(const Key &key)
     {
-        if (key.text.isEmpty()) {
-            QTest::keyClick(target, key.key, key.modifiers);
-            return;
+        QWidget *target = QApplication::focusWidget();
+        const bool unseen = !target || !target->isVisible();
+        const QString before = unseen ? pupilVisibleState() : QString();
+        if (key.committed)
+            m_fixture->commit(key.text);
+        else
+            m_fixture->key(key.key, key.text, key.modifiers);
+        if (unseen && pupilVisibleState() != before)
+            fail(QStringLiteral("%1, pressed while %2 had the focus, changed what the pupil sees")
+                     .arg(key.name,
+                          target ? nameOf(target) + QStringLiteral(" (hidden)") : QStringLiteral("nothing")));
+    }
+
+    void press(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers = {})
+    {
+        press(Key{key, modifiers, text, QKeySequence(key | modifiers).toString()});
+    }
+    void pressEnter() { press(Qt::Key_Return, QStringLiteral("\r")); }
+    void selectAllAndDelete()
+    {
+        press(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+        press(Qt::Key_Delete, QStringLiteral("\x7f"));
+    }
+
+    QString pupilVisibleState() const
+    {
+        QString state = QStringLiteral("%1/%2 %3|%4|%5|%6 ")
+                            .arg(form->Geloest)
+                            .arg(form->AufgabenNr)
+                            .arg(form->EErgebnis->text(), form->Epfd->text(), form->ETab->text(),
+                                 form->Memo1->toPlainText());
+        for (const QWidget *w : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            state += w->isHidden() ? u'0' : u'1';
+        for (const QWidget *panel : {form->Panel2, form->Ppfd, form->PTab}) {
+            for (const QWidget *w : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                state += w->isHidden() ? u'0' : u'1';
         }
-        QTest::sendKeyEvent(QTest::Press, target, key.key, key.text, key.modifiers);
-        QTest::sendKeyEvent(QTest::Release, target, key.key, key.text, key.modifiers);
+        return state;
     }
 
     Key randomKey()
@@ -371,47 +409,55 @@ class Monkey
             const QString text = pickOf(odd);
             return {Qt::Key_unknown, {}, text, text};
         }
+        if (kind < 71) {
+            static const QStringList committed = {
+                QStringLiteral("²"), QStringLiteral("^"),  QStringLiteral("é"),
+                QStringLiteral("´"), QStringLiteral("`"),  QStringLiteral("3"),
+                QStringLiteral("+"), QStringLiteral("12"), QStringLiteral("\r")};
+            const QString text = pickOf(committed);
+            return {Qt::Key_unknown, {}, text, QStringLiteral("commit %1").arg(shortened(text)), true};
+        }
         static const QList<Key> named = {
-            {Qt::Key_Return, {}, {}, QStringLiteral("Enter")},
-            {Qt::Key_Return, {}, {}, QStringLiteral("Enter")},
-            {Qt::Key_Enter, Qt::KeypadModifier, {}, QStringLiteral("keypad Enter")},
-            {Qt::Key_Backspace, {}, {}, QStringLiteral("Backspace")},
-            {Qt::Key_Backspace, {}, {}, QStringLiteral("Backspace")},
-            {Qt::Key_Delete, {}, {}, QStringLiteral("Delete")},
+            {Qt::Key_Return, {}, QStringLiteral("\r"), QStringLiteral("Enter")},
+            {Qt::Key_Return, {}, QStringLiteral("\r"), QStringLiteral("Enter")},
+            {Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"), QStringLiteral("keypad Enter")},
+            {Qt::Key_Backspace, {}, QStringLiteral("\b"), QStringLiteral("Backspace")},
+            {Qt::Key_Backspace, {}, QStringLiteral("\b"), QStringLiteral("Backspace")},
+            {Qt::Key_Delete, {}, QStringLiteral("\x7f"), QStringLiteral("Delete")},
+            {Qt::Key_Delete, Qt::ShiftModifier, QStringLiteral("\x7f"), QStringLiteral("Shift+Delete")},
             {Qt::Key_Left, {}, {}, QStringLiteral("Left")},
             {Qt::Key_Right, {}, {}, QStringLiteral("Right")},
             {Qt::Key_Home, {}, {}, QStringLiteral("Home")},
             {Qt::Key_End, Qt::ShiftModifier, {}, QStringLiteral("Shift+End")},
-            {Qt::Key_A, Qt::ControlModifier, {}, QStringLiteral("Ctrl+A")},
-            {Qt::Key_Z, Qt::ControlModifier, {}, QStringLiteral("Ctrl+Z")},
-            {Qt::Key_Y, Qt::ControlModifier, {}, QStringLiteral("Ctrl+Y")},
-            {Qt::Key_X, Qt::ControlModifier, {}, QStringLiteral("Ctrl+X")},
-            {Qt::Key_C, Qt::ControlModifier, {}, QStringLiteral("Ctrl+C")},
-            {Qt::Key_V, Qt::ControlModifier, {}, QStringLiteral("Ctrl+V")},
-            {Qt::Key_Tab, {}, {}, QStringLiteral("Tab")},
-            {Qt::Key_Escape, {}, {}, QStringLiteral("Escape")},
+            {Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"), QStringLiteral("Ctrl+A")},
+            {Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"), QStringLiteral("Ctrl+Z")},
+            {Qt::Key_Y, Qt::ControlModifier, QStringLiteral("\x19"), QStringLiteral("Ctrl+Y")},
+            {Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"), QStringLiteral("Ctrl+X")},
+            {Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"), QStringLiteral("Ctrl+C")},
+            {Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"), QStringLiteral("Ctrl+V")},
+            {Qt::Key_Tab, {}, QStringLiteral("\t"), QStringLiteral("Tab")},
+            {Qt::Key_Escape, {}, QStringLiteral("\x1b"), QStringLiteral("Escape")},
         };
         return pickOf(named);
     }
 
-    // Keys go wherever the focus is at the moment, as it may move while the pupil types.
+    // Keys go wherever the focus is at the moment, as it may move while the pupil types; now and then
+    // the pupil types on without looking whether any entry has the focus.
     QString typeKeys()
     {
         QString how;
-        QWidget *entry = focusedEntry(how);
-        if (!entry)
-            return how + QStringLiteral("no entry to type into");
-        QString typed = clearIfLong(entry);
+        QWidget *entry = chance(70) ? focusedEntry(how) : QApplication::focusWidget();
+        QString typed = entry && entry->isVisible() ? clearIfLong(entry) : QString();
         const int count = 1 + pick(8);
         for (int n = 0; n < count; ++n) {
-            QWidget *target = QApplication::focusWidget();
-            if (!target || !target->isVisible())
-                break;
             const Key key = randomKey();
             typed += (n ? QStringLiteral(" ") : QString()) + key.name;
-            press(target, key);
+            press(key);
         }
-        return how + QStringLiteral("type into %1: %2").arg(nameOf(entry), typed);
+        const QString into =
+            !entry ? QStringLiteral("no focus")
+                   : nameOf(entry) + (entry->isVisible() ? QString() : QStringLiteral(" (hidden)"));
+        return how + QStringLiteral("type into %1: %2").arg(into, typed);
     }
 
     // Types text key by key into whatever has the focus, as the pupil does without looking.
@@ -422,13 +468,10 @@ class Monkey
             return QStringLiteral("no focus for %1").arg(shortened(text));
         const QString name = nameOf(target);
         for (const QChar c : text) {
-            target = QApplication::focusWidget();
-            if (!target || !target->isVisible())
-                break;
             if (c == u'\r')
-                QTest::keyClick(target, Qt::Key_Return);
+                pressEnter();
             else
-                QTest::keyClick(target, c.toLatin1());
+                press(Qt::Key(c.toUpper().unicode()), QString(c));
         }
         return QStringLiteral("type %1 into %2").arg(shortened(text), name);
     }
@@ -440,8 +483,7 @@ class Monkey
         const qsizetype length = line ? line->text().size() : memo ? memo->toPlainText().size() : 0;
         if (length < kLongText)
             return {};
-        QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(entry, Qt::Key_Delete);
+        selectAllAndDelete();
         return QStringLiteral("Ctrl+A Delete ");
     }
 
@@ -497,11 +539,11 @@ class Monkey
         const bool replace = chance(50);
         const bool enter = chance(40);
         if (replace)
-            QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+            press(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
         QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
-        if (enter && entry->isVisible() && entry->hasFocus())
-            QTest::keyClick(entry, Qt::Key_Return);
+        press(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        if (enter)
+            pressEnter();
         return how + QStringLiteral("paste %1into %2: %3%4")
                          .arg(replace ? QStringLiteral("over all ") : QString(), nameOf(entry),
                               shortened(text), enter ? QStringLiteral(", Enter") : QString());
@@ -578,13 +620,13 @@ class Monkey
     void enter(QWidget *entry, const QString &text, QWidget *button)
     {
         m_fixture->click(entry);
-        QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(entry, Qt::Key_Delete);
-        m_fixture->type(entry, text);
+        selectAllAndDelete();
+        for (const QChar c : text)
+            press(Qt::Key(c.toUpper().unicode()), QString(c));
         if (button && chance(30))
             m_fixture->click(button);
         else
-            QTest::keyClick(entry, Qt::Key_Return);
+            pressEnter();
     }
 
     QString typeRightAnswer()
@@ -780,6 +822,16 @@ class Monkey
             return QStringLiteral("task number %1 is outside 1..10").arg(n);
         if (solved > 10 || (int(solved) != n && int(solved) != n - 1))
             return QStringLiteral("%1 tasks solved while task %2 is posed").arg(solved).arg(n);
+        // Each task counts once, when its answer is accepted.
+        if (solved != m_countedSolved) {
+            if (solved != m_countedSolved + 1 || m_tasksAnsweredRight.count(n))
+                return QStringLiteral("the solved count went from %1 to %2 in task %3")
+                    .arg(m_countedSolved)
+                    .arg(solved)
+                    .arg(n);
+            m_tasksAnsweredRight.insert(n);
+            m_countedSolved = solved;
+        }
         if (form->Label4->text() != QStringLiteral("Aufgabe %1:").arg(n))
             return QStringLiteral("Label4 reads \"%1\" in task %2").arg(form->Label4->text()).arg(n);
         if (form->Timer2->isActive() != (solved < 10))
@@ -943,6 +995,8 @@ class Monkey
     int m_diligence = 0;
     std::array<int, 2> m_lastZielAnzahl{};
     unsigned m_lastGeloest = 0;
+    unsigned m_countedSolved = 0;
+    std::set<int> m_tasksAnsweredRight;
     bool m_tableOpenCounted = false;
     int m_questionsBefore = 0;
     std::deque<QString> m_recent;

@@ -3,6 +3,7 @@
 #include "info/forminfo.h"
 #include "info/releasedate.h"
 #include "support/formfixture.h"
+#include "support/windowmanager.h"
 #include "widgets/fonts.h"
 #include "widgets/tapheadlabel.h"
 #include "widgets/timage.h"
@@ -244,8 +245,13 @@ class TestFormInfo : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(&info));
         QCOMPARE(info.geometry(), f.form->geometry());
 
-        info.Memo1->moveCursor(QTextCursor::End);
-        QTest::keyClicks(info.Memo1, QStringLiteral(" Notiz"));
+        // The pupil clicks into the box and types at its end.
+        QVERIFY(QTest::qWaitForWindowActive(&info));
+        QTest::mouseClick(info.Memo1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(info.windowHandle(), Qt::Key_End, Qt::ControlModifier);
+        for (const QChar c : QStringLiteral(" Notiz"))
+            QTest::sendKeyEvent(QTest::Click, info.windowHandle(), Qt::Key(c.toUpper().unicode()), QString(c),
+                                {});
         info.move(info.pos() + QPoint(40, 30));
         const QPoint moved = info.pos();
 
@@ -263,6 +269,25 @@ class TestFormInfo : public QObject
         QVERIFY(info.isVisible());
         QCOMPARE(info.pos(), moved);
         QVERIFY(info.Memo1->toPlainText().endsWith(QStringLiteral("durch: Notiz")));
+    }
+
+    void infoRestoresAMinimizedInfoWindow()
+    {
+        const WindowManager windowManager;
+        FormFixture f;
+        TFormInfo info;
+        f.form->setInfoWindow(&info);
+        auto *infoButton = f.control<TOvalButton>("OvalButtonInfo");
+        f.click(infoButton);
+        QVERIFY(QTest::qWaitForWindowActive(&info));
+        info.showMinimized();
+        QTRY_VERIFY(info.isMinimized());
+        f.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+
+        f.click(infoButton);
+        QTRY_VERIFY(!info.isMinimized());
+        QVERIFY(QTest::qWaitForWindowActive(&info));
     }
 
     void secondInfoBringsTheOpenWindowToTheFront()
