@@ -80,16 +80,23 @@ class TestWidgetLayer : public QObject
                 key = QChar();
         });
         window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         edit.setFocus();
-        QTest::keyClicks(&edit, "1+a2");
+        // Keys reach the entry through its window, with the text X11 attaches to them.
+        const auto press = [&](Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::sendKeyEvent(QTest::Click, window.windowHandle(), key, text, modifiers);
+        };
+        for (const QChar c : QStringLiteral("1+a2"))
+            press(Qt::Key(c.toUpper().unicode()), QString(c));
         QCOMPARE(edit.text(), QStringLiteral("1*2"));
-        QTest::keyClick(&edit, Qt::Key_Backspace);
+        press(Qt::Key_Backspace, QStringLiteral("\b"));
         QCOMPARE(edit.text(), QStringLiteral("1*"));
-        QTest::keyClick(&edit, Qt::Key_Left);
-        QTest::keyClick(&edit, Qt::Key_Delete);
+        press(Qt::Key_Left, {});
+        press(Qt::Key_Delete, QStringLiteral("\x7f"));
         QCOMPARE(edit.text(), QStringLiteral("1"));
         QApplication::clipboard()->setText(QStringLiteral("a+b"));
-        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        press(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
         QCOMPARE(edit.text(), QStringLiteral("1a+b"));
         // Left and Delete typed no character; Backspace and Ctrl+V did.
         QCOMPARE(seen, QStringLiteral("1+a2\b") + QChar(0x16));
