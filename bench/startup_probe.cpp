@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #ifdef PROBE_ZERLIX
-#include "app/environment.h"
+#include "widgets/environment.h"
 #include "app/form1.h"
 #include "info/forminfo.h"
 #include "widgets/fonts.h"

@@ -2,75 +2,150 @@
 
 #include "app/displaytexts.h"
 #include "app/unscramble.h"
-#include "widgets/delphicolor.h"
-#include "widgets/fonts.h"
+#include "factorize/factorizeworkspace.h"
+#include "slalom/slalomboard.h"
+#include "table/primefactortable.h"
+#include "task/answerline.h"
 #include "widgets/formwindow.h"
-#include "widgets/strtoint.h"
 #include "widgets/tovalbutton.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QTimer>
 
 TForm1::TForm1(Environment environment, QWidget *parent)
-    : QWidget(parent, kFormWindowFlags), env(std::move(environment))
+    : QWidget(parent, kFormWindowFlags), m_environment(std::move(environment))
 {
     setUpFormWindow(this, QStringLiteral("Form1"));
 
-    buildWindowButtons();
-    buildSlalomBoard();
-    buildWorkspacePanel();
-    buildTablePanel();
-    buildTaskPanel();
+    m_OvalButtonPfd1 =
+        createOvalButton(this, QStringLiteral("OvalButtonPfd1"), {320, 282, 369, 33}, {}, FontStyle::Bold,
+                         QStringLiteral(":/pictures/glyph_dots_blue.svg"), 10);
+    m_OvalButtonPfd1->hide();
+    m_OvalButtonPfd2 = createOvalButton(this, QStringLiteral("OvalButtonPfd2"), {320, 346, 369, 33}, {},
+                                        FontStyle::Bold, QStringLiteral(":/pictures/glyph_dots_red.svg"), 10);
+    m_OvalButtonPfd2->hide();
+    m_OvalButtonEnde = createOvalButton(this, QStringLiteral("OvalButtonEnde"), {520, 537, 209, 33},
+                                        QStringLiteral("Programm beenden"), FontStyle::Regular,
+                                        QStringLiteral(":/pictures/glyph_door.svg"), 4);
+    m_OvalButtonNaechsteAufgabe = createOvalButton(
+        this, QStringLiteral("OvalButtonNaechsteAufgabe"), {488, 116, 241, 33},
+        QStringLiteral("Nächste Aufgabe"), FontStyle::Bold, QStringLiteral(":/pictures/glyph_hand.svg"), 4);
+    m_OvalButtonInfo =
+        createOvalButton(this, QStringLiteral("OvalButtonInfo"), {279, 537, 114, 33}, QStringLiteral("Info"),
+                         FontStyle::Regular, QStringLiteral(":/pictures/glyph_cross.svg"), 10);
+
+    // The panels in their designed order, which is also their stacking order.
+    m_board = new SlalomBoard(this);
+    m_workspace = new FactorizeWorkspace(m_task, m_environment, this);
+    m_table = new PrimeFactorTable(m_task, m_environment, this);
+    m_answerLine = new AnswerLine(m_task, m_environment, this);
+
+    connect(m_OvalButtonEnde, &TOvalButton::clicked, this, &TForm1::OvalButtonEndeClick);
+    connect(m_OvalButtonInfo, &TOvalButton::clicked, this, &TForm1::OvalButtonInfoClick);
+    connect(m_OvalButtonNaechsteAufgabe, &TOvalButton::clicked, this,
+            &TForm1::OvalButtonNaechsteAufgabeClick);
+    connect(m_OvalButtonPfd1, &TOvalButton::clicked, this, &TForm1::OvalButtonPfd1Click);
+    connect(m_OvalButtonPfd2, &TOvalButton::clicked, this, &TForm1::OvalButtonPfd2Click);
+    // Direct connections: each step completes before the handler that caused it returns, also while a
+    // modal box lets timer ticks in.
+    connect(m_workspace, &FactorizeWorkspace::factorizationFinished, this, &TForm1::handOverFactorization,
+            Qt::DirectConnection);
+    connect(m_table, &PrimeFactorTable::answerFound, m_answerLine, &AnswerLine::enterAnswer,
+            Qt::DirectConnection);
+    connect(m_answerLine, &AnswerLine::answerAccepted, this, &TForm1::closeSolvedTask, Qt::DirectConnection);
+    connect(m_board, &SlalomBoard::runFinished, m_OvalButtonNaechsteAufgabe, &QWidget::hide,
+            Qt::DirectConnection);
+
     FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::buildWindowButtons()
-{
-    OvalButtonPfd1 = createOvalButton(this, QStringLiteral("OvalButtonPfd1"), {320, 282, 369, 33}, {},
-                                      FontStyle::Bold, QStringLiteral(":/pictures/glyph_dots_blue.svg"), 10);
-    OvalButtonPfd1->hide();
-    OvalButtonPfd2 = createOvalButton(this, QStringLiteral("OvalButtonPfd2"), {320, 346, 369, 33}, {},
-                                      FontStyle::Bold, QStringLiteral(":/pictures/glyph_dots_red.svg"), 10);
-    OvalButtonPfd2->hide();
-    OvalButtonEnde = createOvalButton(this, QStringLiteral("OvalButtonEnde"), {520, 537, 209, 33},
-                                      QStringLiteral("Programm beenden"), FontStyle::Regular,
-                                      QStringLiteral(":/pictures/glyph_door.svg"), 4);
-    OvalButtonNaechsteAufgabe = createOvalButton(
-        this, QStringLiteral("OvalButtonNaechsteAufgabe"), {488, 116, 241, 33},
-        QStringLiteral("Nächste Aufgabe"), FontStyle::Bold, QStringLiteral(":/pictures/glyph_hand.svg"), 4);
-    OvalButtonInfo =
-        createOvalButton(this, QStringLiteral("OvalButtonInfo"), {279, 537, 114, 33}, QStringLiteral("Info"),
-                         FontStyle::Regular, QStringLiteral(":/pictures/glyph_cross.svg"), 10);
-
-    connect(OvalButtonEnde, &TOvalButton::clicked, this, &TForm1::OvalButtonEndeClick);
-    connect(OvalButtonInfo, &TOvalButton::clicked, this, &TForm1::OvalButtonInfoClick);
-}
-
 void TForm1::FormCreate()
 {
     setWindowTitle(
         QString::fromStdString(Entschluesseln(DisplayTexts::kStoredTitle, DisplayTexts::kTextKey)));
-    // The random source was seeded from the clock when the environment was made.
-    Geloest = 0;
-    Sekunden = 0;
-    AufgabenNr = 0;
-    createGates();
-    createWorkspaceLabels();
-    createTaskListLabels();
-    createTilesAndDots();
+    // The random source was seeded from the clock when the environment was made; the board starts with
+    // no task solved and its clock at zero.
+    m_AufgabenNr = 0;
+    m_board->createGates();
+    m_workspace->createWorkspaceLabels();
+    m_board->createTaskListLabels();
+    m_table->createTilesAndDots();
     Aufgabe();
+}
+
+void TForm1::Aufgabe()
+{
+    m_task = drawTask(m_environment.random);
+    const int n = ++m_AufgabenNr;
+    const QString kind = m_task.IstGgT ? QStringLiteral("ggT") : QStringLiteral("kgV");
+
+    m_answerLine->openTask(n);
+    const QString pfdCaption = QStringLiteral("Primfaktordarstellung der Zahl ");
+    m_OvalButtonPfd1->setText(pfdCaption + QString::number(m_task.Zahlen[0]));
+    m_OvalButtonPfd2->setText(pfdCaption + QString::number(m_task.Zahlen[1]));
+    m_OvalButtonPfd1->show();
+    m_OvalButtonPfd2->show();
+
+    // Every aid back to its start.
+    m_table->resetForTask();
+    m_OvalButtonNaechsteAufgabe->hide();
+    m_workspace->forgetFactors();
+
+    m_board->setTaskListEntry(
+        n, QStringLiteral("%1(%2;%3)").arg(kind).arg(m_task.Zahlen[0]).arg(m_task.Zahlen[1]),
+        m_task.Ergebnis);
+}
+
+void TForm1::OvalButtonNaechsteAufgabeClick()
+{
+    Aufgabe();
+}
+
+void TForm1::OvalButtonPfd1Click()
+{
+    openWorkspace(0);
+}
+
+void TForm1::OvalButtonPfd2Click()
+{
+    openWorkspace(1);
+}
+
+void TForm1::openWorkspace(int k)
+{
+    // No tile follows the mouse while a number is being factorized.
+    m_table->deactivate();
+    m_workspace->Primfaktordarstellung(k);
+}
+
+void TForm1::handOverFactorization(int k, const QList<std::int32_t> &factors)
+{
+    m_table->loadFactorization(k, factors);
+    // A loaded number cannot be opened again in this task.
+    (k == 0 ? m_OvalButtonPfd1 : m_OvalButtonPfd2)->hide();
+    m_workspace->hide();
+    if (m_table->bothNumbersLoaded())
+        m_table->openTable();
+}
+
+void TForm1::closeSolvedTask()
+{
+    m_OvalButtonNaechsteAufgabe->show();
+    m_table->hide();
+    m_workspace->hide();
+    m_OvalButtonPfd1->hide();
+    m_OvalButtonPfd2->hide();
+    m_board->AufgabeRichtig();
 }
 
 void TForm1::FormCloseQuery(bool &CanClose)
 {
-    if (Geloest == kTasksPerRun) {
+    if (m_board->geloest() == kTasksPerRun) {
         CanClose = true;
         return;
     }
-    CanClose = env.askYesNo(this, QStringLiteral("Warnung"), QStringLiteral("Programm beenden?"));
+    CanClose = m_environment.askYesNo(this, QStringLiteral("Warnung"), QStringLiteral("Programm beenden?"));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -83,24 +158,15 @@ void TForm1::closeEvent(QCloseEvent *event)
     }
     event->accept();
     // The info window goes with the main window.
-    if (FormInfo)
-        FormInfo->close();
-}
-
-void TForm1::showEvent(QShowEvent *event)
-{
-    if (!m_centred) {
-        m_centred = true;
-        centreOnScreen(this);
-    }
-    QWidget::showEvent(event);
+    if (m_FormInfo)
+        m_FormInfo->close();
 }
 
 bool TForm1::event(QEvent *event)
 {
     // A modal box or another window takes the mouse: the held tile will not see its release.
     if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate)
-        cancelDrag();
+        m_table->cancelDrag();
     return QWidget::event(event);
 }
 
@@ -123,24 +189,10 @@ void TForm1::OvalButtonEndeClick()
 
 void TForm1::OvalButtonInfoClick()
 {
-    if (!FormInfo)
+    if (!m_FormInfo)
         return;
-    FormInfo->setWindowState(FormInfo->windowState() & ~Qt::WindowMinimized);
-    FormInfo->show();
-    FormInfo->raise();
-    FormInfo->activateWindow();
-}
-
-std::optional<std::int32_t> TForm1::readWholeNumber(const QString &text)
-{
-    const std::optional<std::int32_t> value = StrToInt(text);
-    if (!value)
-        reportNotAWholeNumber(text);
-    return value;
-}
-
-void TForm1::reportNotAWholeNumber(const QString &text)
-{
-    env.message(this, QApplication::applicationName(),
-                QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text), MessageIcon::Error);
+    m_FormInfo->setWindowState(m_FormInfo->windowState() & ~Qt::WindowMinimized);
+    m_FormInfo->show();
+    m_FormInfo->raise();
+    m_FormInfo->activateWindow();
 }

@@ -1,31 +1,21 @@
 #pragma once
 
-#include "app/environment.h"
-#include "slalom/ttor.h"
+#include "task/taskgen.h"
+#include "widgets/environment.h"
 
+#include <QList>
 #include <QWidget>
-#include <array>
 #include <cstdint>
-#include <optional>
-#include <vector>
 
-class QTimer;
-class TEdit;
-class TImage;
-class TLabel;
-class TLEDDisplay;
-class TMemo;
+class AnswerLine;
+class FactorizeWorkspace;
+class PrimeFactorTable;
+class SlalomBoard;
 class TOvalButton;
-class TPanel;
-class TShape;
 
-// How many factors a row of the workspace, and so a row of the prime factor table, can hold.
-constexpr int kMaxFaktoren = 101;
-// The tasks of one run.
-constexpr unsigned kTasksPerRun = 10;
-
-// The main window. It owns every control; the task state lives here and is shared by the methods of
-// all subsystems, which are spread over the source folders named in the section comments.
+// The main window. It composes the panels, owns the window-level buttons and the task, and runs the
+// steps that cross panels: posing a task, handing a finished factorization to the table, and a right
+// answer closing the aids and advancing the board.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -34,182 +24,42 @@ class TForm1 : public QWidget
     explicit TForm1(Environment environment, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // app/form1.cpp
-    void setInfoWindow(QWidget *infoWindow) { FormInfo = infoWindow; }
+    void setInfoWindow(QWidget *infoWindow) { m_FormInfo = infoWindow; }
+
+    const Task &task() const { return m_task; }
+    int aufgabenNr() const { return m_AufgabenNr; }
+
     void FormCreate();
     void FormCloseQuery(bool &CanClose);
     void OvalButtonEndeClick();
     void OvalButtonInfoClick();
-    // Reads a typed number; a text that is none gets the program's general error report.
-    std::optional<std::int32_t> readWholeNumber(const QString &text);
-    void reportNotAWholeNumber(const QString &text);
-
-    // task/form1_task.cpp
     void Aufgabe();
-    void EErgebnisKeyPress(QChar &Key);
-    void OvalButtonOkClick();
-    void PruefeErg();
     void OvalButtonNaechsteAufgabeClick();
-
-    // factorize/form1_rows.cpp
     void OvalButtonPfd1Click();
     void OvalButtonPfd2Click();
-    void Primfaktordarstellung();
-    void EingabePfd();
-    void EpfdKeyPress(QChar &Key);
-    void PruefePfd();
-    void OvalButtonPruefenClick();
-    void OvalButtonWeiterClick();
-
-    // factorize/form1_complete.cpp
-    void OvalButtonFertigClick();
-
-    // table/form1_reveal.cpp
-    void Timer1Timer();
-
-    // table/form1_check.cpp
-    void ETabKeyPress(QChar &Key);
-    void OvalButtonTabPruefenClick();
-    void PruefeTab();
-
-    // table/form1_drag.cpp
-    void NewMouseDown(QObject *Sender, Qt::MouseButton Button, int X, int Y);
-    void NewMouseMove(QObject *Sender, int X, int Y);
-    void NewMouseMoveNix(QObject *Sender, int X, int Y);
-    void NewMouseUp(QObject *Sender, Qt::MouseButton Button, int X, int Y);
-    // Ends a drag whose release will never come, as a refused drop.
-    void cancelDrag();
-    void releaseTile(TPanel *tile);
-
-    // slalom/form1_slalom.cpp
-    void AufgabeRichtig();
-    // What a screen reader says of the slalom board.
-    static QString slalomProgress(unsigned solved);
-    void Timer2Timer();
-
-    // Task state
-    std::array<int, 2> Zahlen{};
-    bool IstGgT = true;
-    int Ergebnis = 0;
-    int AufgabenNr = 0;
-    unsigned Geloest = 0;
-    unsigned Sekunden = 0;
-
-    // Workspace state
-    int AktZahl = 0;
-    int PfdZeile = 0;
-    std::array<std::array<std::int32_t, kMaxFaktoren>, 2> Faktoren{};
-    std::array<int, 2> FaktorAnzahl{};
-
-    // Table state
-    int RechterRand = 0;
-    bool TabelleAktiv = false;
-    int AnimSchritt = 0;
-    std::array<int, 2> ZielAnzahl{};
-    std::array<std::array<int, kMaxFaktoren>, 2> ZielFolge{};
-    int DragX = 0;
-    int DragY = 0;
-    int DragTop = 0;
-    int DragLeft = 0;
-    bool InZielReihe = false;
-    // The button whose press started the drag under way; presses and releases of other buttons are
-    // ignored until it is released. NoButton while no tile is dragged.
-    Qt::MouseButton DragButton = Qt::NoButton;
-    // The tile held in the drag under way, if any.
-    TPanel *DragTile = nullptr;
-
-    // Window-level controls
-    TOvalButton *OvalButtonPfd1;
-    TOvalButton *OvalButtonPfd2;
-    TOvalButton *OvalButtonEnde;
-    TOvalButton *OvalButtonNaechsteAufgabe;
-    TOvalButton *OvalButtonInfo;
-    QTimer *Timer1;
-    QTimer *Timer2;
-
-    // Task panel
-    TPanel *Panel2;
-    TLabel *Label4;
-    TLabel *Label5;
-    TEdit *EErgebnis;
-    TOvalButton *OvalButtonOk;
-    TLabel *Label6;
-    TPanel *Panel3;
-    TImage *Image2;
-
-    // Slalom board
-    TPanel *Panel1;
-    TShape *Shape1;
-    TShape *Shape2;
-    TImage *ImageLinks;
-    TImage *ImageRechts;
-    TImage *ImageOben;
-    TShape *Shape3;
-    TLabel *Label1;
-    TLabel *Label2;
-    TImage *ImagePokal;
-    TLEDDisplay *LEDDisplay1;
-    TLabel *Label3;
-    TImage *ImageStart;
-    std::vector<TTor> Tore;
-    std::array<TLabel *, kTasksPerRun> LTafelAufgabe{};
-    std::array<TLabel *, kTasksPerRun> LTafelErgebnis{};
-
-    // Factorization workspace
-    TPanel *Ppfd;
-    TLabel *Lpfd1;
-    TLabel *Lpfd2;
-    TEdit *Epfd;
-    TOvalButton *OvalButtonPruefen;
-    TOvalButton *OvalButtonWeiter;
-    TOvalButton *OvalButtonFertig;
-    TPanel *PpfdHelp;
-    TPanel *Ppruef;
-    TImage *Ifalsch;
-    TImage *Irichtig;
-    std::array<TLabel *, 5> LGleich{}; // rows 1 to 4
-    std::array<TLabel *, 5> LZeile{};
-
-    // Prime factor table
-    TPanel *PTab;
-    TLabel *LTabUeb;
-    TLabel *LTab1;
-    TLabel *LTab2;
-    TShape *STab1;
-    TShape *Stab2;
-    TShape *Stab3;
-    TLabel *LTab3;
-    TEdit *ETab;
-    TOvalButton *OvalButtonTabPruefen;
-    TPanel *PpruefTab;
-    TImage *ITabFalsch;
-    TImage *ITabRichtig;
-    TPanel *PtabHelp;
-    TImage *IPfeil;
-    TMemo *Memo1;
-    std::array<std::array<TPanel *, kMaxFaktoren>, 2> PFaktor{};
-    std::array<std::array<TShape *, kMaxFaktoren>, 2> SPunkt{};
 
   protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
   private:
-    // Designed controls, built before the creation handler runs, each in its subsystem's folder.
-    void buildWindowButtons();  // app/form1.cpp
-    void buildTaskPanel();      // task/form1_task_layout.cpp
-    void buildSlalomBoard();    // slalom/form1_slalom_layout.cpp
-    void buildWorkspacePanel(); // factorize/form1_rows_layout.cpp
-    void buildTablePanel();     // table/form1_table_layout.cpp
-    // Run-time controls, created by the creation handler in this order.
-    void createGates();           // slalom/form1_slalom_layout.cpp
-    void createWorkspaceLabels(); // factorize/form1_rows_layout.cpp
-    void createTaskListLabels();  // slalom/form1_slalom_layout.cpp
-    void createTilesAndDots();    // table/form1_table_layout.cpp
+    void openWorkspace(int k);
+    void handOverFactorization(int k, const QList<std::int32_t> &factors);
+    void closeSolvedTask();
 
-    Environment env;
-    QWidget *FormInfo = nullptr;
-    bool m_centred = false;
+    Environment m_environment;
+    Task m_task;
+    int m_AufgabenNr = 0;
+    QWidget *m_FormInfo = nullptr;
+
+    TOvalButton *m_OvalButtonPfd1;
+    TOvalButton *m_OvalButtonPfd2;
+    TOvalButton *m_OvalButtonEnde;
+    TOvalButton *m_OvalButtonNaechsteAufgabe;
+    TOvalButton *m_OvalButtonInfo;
+    SlalomBoard *m_board;
+    FactorizeWorkspace *m_workspace;
+    PrimeFactorTable *m_table;
+    AnswerLine *m_answerLine;
 };

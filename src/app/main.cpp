@@ -1,7 +1,8 @@
-#include "app/environment.h"
+#include "app/credits.h"
 #include "app/form1.h"
 #include "info/forminfo.h"
 #include "widgets/accessibility.h"
+#include "widgets/environment.h"
 #include "widgets/fonts.h"
 #include "widgets/germantexts.h"
 
@@ -16,7 +17,7 @@ int main(int argc, char *argv[])
     installAccessibility();
 
     TForm1 Form1(realEnvironment());
-    TFormInfo FormInfo;
+    TFormInfo FormInfo(unscrambledCredits());
     Form1.setInfoWindow(&FormInfo);
     Form1.show();
     return application.exec();

@@ -1,7 +1,5 @@
 #include "info/forminfo.h"
 
-#include "app/displaytexts.h"
-#include "app/unscramble.h"
 #include "widgets/delphicolor.h"
 #include "widgets/fonts.h"
 #include "widgets/formwindow.h"
@@ -9,7 +7,7 @@
 
 #include <QCloseEvent>
 
-TFormInfo::TFormInfo(QWidget *parent) : QWidget(parent, kFormWindowFlags)
+TFormInfo::TFormInfo(const InfoCredits &credits, QWidget *parent) : QWidget(parent, kFormWindowFlags)
 {
     setUpFormWindow(this, QStringLiteral("FormInfo"));
     setWindowTitle(QStringLiteral("  Info zum Programm Zerlix"));
@@ -17,17 +15,14 @@ TFormInfo::TFormInfo(QWidget *parent) : QWidget(parent, kFormWindowFlags)
     buildIntroductionPanel();
     buildStepsPanel();
     buildFooter();
-    FormCreate();
+    FormCreate(credits);
 }
 
-void TFormInfo::FormCreate()
+void TFormInfo::FormCreate(const InfoCredits &credits)
 {
-    const auto credit = [](std::string_view stored) {
-        return QString::fromStdString(Entschluesseln(stored, DisplayTexts::kTextKey));
-    };
-    APHeadLabel3->setText(credit(DisplayTexts::kStoredAuthorCredit));
-    APHeadLabel4->setText(credit(DisplayTexts::kStoredSchoolCredit));
-    APHeadLabel5->setText(credit(DisplayTexts::kStoredContactCredit));
+    APHeadLabel3->setText(credits.author);
+    APHeadLabel4->setText(credits.school);
+    APHeadLabel5->setText(credits.contact);
 
     const QColor lightBlue = colorFromBgr(Bgr::lightBlue);
     const QColor navy = colorFromBgr(Bgr::clNavy);
@@ -51,13 +46,4 @@ void TFormInfo::closeEvent(QCloseEvent *event)
 {
     hide();
     event->ignore();
-}
-
-void TFormInfo::showEvent(QShowEvent *event)
-{
-    if (!m_centred) {
-        m_centred = true;
-        centreOnScreen(this);
-    }
-    QWidget::showEvent(event);
 }

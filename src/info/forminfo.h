@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class TAPHeadLabel;
@@ -9,16 +10,24 @@ class TMemo;
 class TOvalButton;
 class TPanel;
 
+// The three credit lines of the footer, readable.
+struct InfoCredits
+{
+    QString author;
+    QString school;
+    QString contact;
+};
+
 // The window that explains the method. It is created once, hidden, and closing it only hides it.
 class TFormInfo : public QWidget
 {
     Q_OBJECT
 
   public:
-    explicit TFormInfo(QWidget *parent = nullptr);
+    explicit TFormInfo(const InfoCredits &credits, QWidget *parent = nullptr);
 
     // Puts the credit lines into the footer.
-    void FormCreate();
+    void FormCreate(const InfoCredits &credits);
     void OvalButtonFertigClick();
 
     // Steps 1 and 2.
@@ -54,13 +63,10 @@ class TFormInfo : public QWidget
 
   protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
   private:
     // Defined in forminfo_layout.cpp.
     void buildIntroductionPanel();
     void buildStepsPanel();
     void buildFooter();
-
-    bool m_centred = false;
 };

@@ -1,6 +1,7 @@
 #include "info/forminfo.h"
 
 #include "info/releasedate.h"
+#include "widgets/builders.h"
 #include "widgets/delphicolor.h"
 #include "widgets/fonts.h"
 #include "widgets/tapheadlabel.h"
@@ -49,15 +50,6 @@ void spanGap(TMemo *memo, int line, int blanks, int width)
     memo->document()->clearUndoRedoStacks();
 }
 
-TImage *picture(QWidget *parent, const char *name, QPoint position, const char *resource)
-{
-    auto *image = new TImage(parent);
-    image->setObjectName(QLatin1String(name));
-    image->move(position);
-    image->setPicture(QLatin1String(resource));
-    return image;
-}
-
 TAPHeadLabel *creditLine(QWidget *parent, const char *name, const QString &placeholder, FontStyle style,
                          QColor color)
 {
@@ -92,8 +84,9 @@ void TFormInfo::buildIntroductionPanel()
     Memo3 = memo(Panel1, "Memo3", {8, 120, 273, 17},
                  {QStringLiteral("1. Erstellen der Primfaktordarstellungen")}, FontStyle::Bold);
     spanGap(Memo1, 4, 32, Memo2->width());
-    Image1 = picture(Panel1, "Image1", {24, 138}, ":/pictures/info_workspace.svg");
-    Image1->setAccessibleName(QStringLiteral("Bild: Primfaktordarstellung der Zahl 72 in drei Zeilen"));
+    Image1 = createPicture(Panel1, QStringLiteral("Image1"), {24, 138},
+                           QStringLiteral(":/pictures/info_workspace.svg"),
+                           QStringLiteral("Bild: Primfaktordarstellung der Zahl 72 in drei Zeilen"));
     Memo4 = memo(Panel1, "Memo4", {8, 280, 345, 81},
                  {QStringLiteral("Nach Drücken eines der ovalen Knöpfe erscheint das dargestellte Feld "),
                   QStringLiteral("zur Primfaktordarstellung einer Zahl. Diese kann in mehreren Schritten "),
@@ -103,8 +96,9 @@ void TFormInfo::buildIntroductionPanel()
                   QString()});
     Memo5 = memo(Panel1, "Memo5", {8, 356, 273, 17}, {QStringLiteral("2. Sortieren der Primfaktorentabelle")},
                  FontStyle::Bold);
-    Image2 = picture(Panel1, "Image2", {24, 374}, ":/pictures/info_table.svg");
-    Image2->setAccessibleName(QStringLiteral("Bild: unsortierte Primfaktorentabelle für 72 und 60"));
+    Image2 = createPicture(Panel1, QStringLiteral("Image2"), {24, 374},
+                           QStringLiteral(":/pictures/info_table.svg"),
+                           QStringLiteral("Bild: unsortierte Primfaktorentabelle für 72 und 60"));
 }
 
 void TFormInfo::buildStepsPanel()
@@ -115,8 +109,9 @@ void TFormInfo::buildStepsPanel()
                   QStringLiteral("können die Primfaktoren neu geordnet werden. Dabei ist es besonders "),
                   QStringLiteral("hilfreich, wenn nur gleiche Primzahlen untereinander stehen."),
                   QStringLiteral("Eine mögliche Sortierung könnte folgendermaßen aussehen:")});
-    Image3 = picture(Panel2, "Image3", {24, 68}, ":/pictures/info_sorted.svg");
-    Image3->setAccessibleName(QStringLiteral("Bild: sortierte Primfaktoren von 72 und 60"));
+    Image3 = createPicture(Panel2, QStringLiteral("Image3"), {24, 68},
+                           QStringLiteral(":/pictures/info_sorted.svg"),
+                           QStringLiteral("Bild: sortierte Primfaktoren von 72 und 60"));
     Memo7 =
         memo(Panel2, "Memo7", {8, 134, 329, 17},
              {QStringLiteral("3. Ermitteln der Primfaktordarstellung des ggT (bzw. kgV)")}, FontStyle::Bold);
@@ -124,13 +119,15 @@ void TFormInfo::buildStepsPanel()
                  {QStringLiteral("Die Primfaktordarstellung des ggT besteht aus den Primfaktoren, die bei "),
                   QStringLiteral("beiden Zahlen vorkommen. Diese Primfaktordarstellung kann unter der "),
                   QStringLiteral("Tabelle eingegeben und geprüft werden. Z.B.:")});
-    Image4 = picture(Panel2, "Image4", {24, 200}, ":/pictures/info_ggt_check.svg");
-    Image4->setAccessibleName(QStringLiteral("Bild: Primfaktordarstellung des ggT 2*2*3 unter der Tabelle"));
+    Image4 = createPicture(Panel2, QStringLiteral("Image4"), {24, 200},
+                           QStringLiteral(":/pictures/info_ggt_check.svg"),
+                           QStringLiteral("Bild: Primfaktordarstellung des ggT 2*2*3 unter der Tabelle"));
     Memo9 = memo(Panel2, "Memo9", {8, 274, 345, 29},
                  {QStringLiteral("Die Primfaktordarstellung des kgV besteht aus den Primfaktoren, die bei "),
                   QStringLiteral("einer der beiden Zahlen vorkommen. Z.B.:")});
-    Image5 = picture(Panel2, "Image5", {24, 310}, ":/pictures/info_kgv_check.svg");
-    Image5->setAccessibleName(QStringLiteral("Bild: Primfaktordarstellung des kgV 2*2*2*3*3*5"));
+    Image5 = createPicture(Panel2, QStringLiteral("Image5"), {24, 310},
+                           QStringLiteral(":/pictures/info_kgv_check.svg"),
+                           QStringLiteral("Bild: Primfaktordarstellung des kgV 2*2*2*3*3*5"));
     Memo10 = memo(Panel2, "Memo10", {8, 356, 329, 17}, {QStringLiteral("4. Eingeben des Ergebnisses")},
                   FontStyle::Bold);
     Memo11 =
@@ -139,14 +136,16 @@ void TFormInfo::buildStepsPanel()
               QStringLiteral("feld oben eingetragen wer-"), QStringLiteral("den. Bei einfachen Aufga-"),
               QStringLiteral("ben kann dies schon zu "), QStringLiteral("einem früheren Zeitpunkt "),
               QStringLiteral("erfolgen.")});
-    Image6 = picture(Panel2, "Image6", {152, 378}, ":/pictures/info_answer_ggt.svg");
-    Image6->setAccessibleName(QStringLiteral("Bild: Ergebnis ggT(72;60) = 12"));
+    Image6 = createPicture(Panel2, QStringLiteral("Image6"), {152, 378},
+                           QStringLiteral(":/pictures/info_answer_ggt.svg"),
+                           QStringLiteral("Bild: Ergebnis ggT(72;60) = 12"));
     Label1 = new TLabel(Panel2);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(232, 413, 22, 13);
     Label1->setText(QStringLiteral("bzw."));
-    Image7 = picture(Panel2, "Image7", {152, 430}, ":/pictures/info_answer_kgv.svg");
-    Image7->setAccessibleName(QStringLiteral("Bild: Ergebnis kgV(72;60) = 360"));
+    Image7 = createPicture(Panel2, QStringLiteral("Image7"), {152, 430},
+                           QStringLiteral(":/pictures/info_answer_kgv.svg"),
+                           QStringLiteral("Bild: Ergebnis kgV(72;60) = 360"));
 }
 
 void TFormInfo::buildFooter()

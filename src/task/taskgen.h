@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
-#include <functional>
+#include "widgets/randomsource.h"
 
-// A uniformly distributed whole number from 0 to n - 1.
-using RandomSource = std::function<int(int n)>;
+#include <array>
 
 constexpr std::array<int, 6> PrimTabelle = {2, 3, 5, 7, 11, 13};
 

@@ -3,9 +3,28 @@
 #include "delphicolor.h"
 #include "fonts.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QScreen>
 #include <QWidget>
+
+namespace {
+class CentreOnFirstShow : public QObject
+{
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            centreOnScreen(static_cast<QWidget *>(watched));
+            deleteLater();
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+} // namespace
 
 void setUpFormWindow(QWidget *window, const QString &name)
 {
@@ -17,6 +36,7 @@ void setUpFormWindow(QWidget *window, const QString &name)
     window->setAutoFillBackground(true);
     window->setFont(uiFont(11));
     window->setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
+    window->installEventFilter(new CentreOnFirstShow(window));
 }
 
 void centreOnScreen(QWidget *window)

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "widgets/dialogs.h"
+#include "dialogs.h"
+#include "randomsource.h"
 
 #include <QString>
 #include <functional>
 
 class QWidget;
 
-// Everything the main window does that a test must replace: drawing random numbers, blocking the
+// Everything the program does that a test must replace: drawing random numbers, blocking the
 // user-interface thread for a moment, and modal boxes.
 struct Environment
 {
-    // A uniformly distributed whole number from 0 to n - 1.
-    std::function<int(int n)> random;
+    RandomSource random;
     // Blocks the user-interface thread; the window takes no input meanwhile.
     std::function<void(int milliseconds)> pause;
     std::function<void(QWidget *parent, const QString &caption, const QString &text, MessageIcon icon)>

@@ -1,0 +1,229 @@
+#include "factorize/factorizeworkspace.h"
+
+#include "factorize/primzahl.h"
+#include "factorize/productcheck.h"
+#include "task/taskgen.h"
+#include "widgets/builders.h"
+#include "widgets/checkmarks.h"
+#include "widgets/delphicolor.h"
+#include "widgets/environment.h"
+#include "widgets/keyfilter.h"
+#include "widgets/tedit.h"
+#include "widgets/timage.h"
+#include "widgets/tlabel.h"
+#include "widgets/tovalbutton.h"
+#include "widgets/wholenumber.h"
+
+namespace {
+// Five rows, 32 pixels apart; the entry of a row stands at its top, its accepted text and its "="
+// 3 pixels lower, its marks 1 pixel lower, and the buttons under it 45 pixels below the entry.
+constexpr int kLastRow = 4;
+constexpr int kRowPitch = 32;
+constexpr int kEntryTop = 45;
+constexpr int kRowTextTop = kEntryTop + 3;
+constexpr int kMarksTop = kEntryTop + 1;
+constexpr int kMarksLeft = 413;
+constexpr int kButtonsBelowEntry = 45;
+constexpr int kMarksAfterText = 10;
+
+int entryTop(int row)
+{
+    return kEntryTop + kRowPitch * row;
+}
+} // namespace
+
+FactorizeWorkspace::FactorizeWorkspace(const Task &task, const Environment &environment, QWidget *parent)
+    : TPanel(parent), m_task(task), m_environment(environment)
+{
+    const QColor panelColor = colorFromBgr(Bgr::panel);
+    setObjectName(QStringLiteral("Ppfd"));
+    setGeometry(280, 240, 449, 289);
+    setColor(panelColor);
+    hide();
+
+    m_Lpfd1 = createLabel(this, QStringLiteral("Lpfd1"), {8, 8, 433, 25}, 16, FontStyle::BoldUnderline,
+                          Qt::AlignHCenter | Qt::AlignTop, QColor());
+    m_Lpfd2 = createLabel(this, QStringLiteral("Lpfd2"), {8, kRowTextTop, 57, 25}, 19, FontStyle::Regular,
+                          Qt::AlignRight | Qt::AlignTop, Qt::black, panelColor);
+
+    m_Epfd = createEntry(this, QStringLiteral("Epfd"), {72, kEntryTop, 337, 32},
+                         QStringLiteral("Zerlegung als Produkt eingeben"),
+                         [this](QChar &key) { EpfdKeyPress(key); });
+
+    m_OvalButtonPruefen = createOvalButton(this, QStringLiteral("OvalButtonPruefen"), {288, 88, 121, 33},
+                                           QStringLiteral("Prüfen"), FontStyle::Bold,
+                                           QStringLiteral(":/pictures/glyph_question.svg"), 5);
+    m_OvalButtonWeiter = createOvalButton(this, QStringLiteral("OvalButtonWeiter"), {72, 218, 193, 33},
+                                          QStringLiteral("weiter zerlegen"), FontStyle::Bold);
+    m_OvalButtonWeiter->hide();
+    m_OvalButtonFertig = createOvalButton(this, QStringLiteral("OvalButtonFertig"), {288, 218, 121, 33},
+                                          QStringLiteral("fertig"), FontStyle::Bold);
+    m_OvalButtonFertig->hide();
+
+    m_PpfdHelp = createHelpLine(this, QStringLiteral("PpfdHelp"), {5, 264, 438, 20});
+
+    const CheckMarks marks = createCheckMarks(this, {kMarksLeft, kMarksTop, 30, 30}, QStringLiteral("Ppruef"),
+                                              QStringLiteral("Ifalsch"), QStringLiteral("Irichtig"));
+    m_Ppruef = marks.panel;
+    m_Ifalsch = marks.wrong;
+    m_Irichtig = marks.right;
+
+    connect(m_OvalButtonPruefen, &TOvalButton::clicked, this, &FactorizeWorkspace::OvalButtonPruefenClick);
+    connect(m_OvalButtonWeiter, &TOvalButton::clicked, this, &FactorizeWorkspace::OvalButtonWeiterClick);
+    connect(m_OvalButtonFertig, &TOvalButton::clicked, this, &FactorizeWorkspace::OvalButtonFertigClick);
+}
+
+void FactorizeWorkspace::createWorkspaceLabels()
+{
+    const QFont rowFont = uiFont(pixelsForPoints(14));
+    for (int i = 1; i <= kLastRow; ++i) {
+        m_LGleich[i] =
+            createLabel(this, QStringLiteral("LGleich[%1]").arg(i), {8, kRowTextTop + kRowPitch * i, 57, 17},
+                        pixelsForPoints(14), FontStyle::Regular, Qt::AlignRight | Qt::AlignTop, QColor());
+        m_LGleich[i]->setText(QStringLiteral("="));
+    }
+    for (int i = 0; i <= kLastRow; ++i) {
+        auto *label = new TLabel(this);
+        label->setObjectName(QStringLiteral("LZeile[%1]").arg(i));
+        label->move(74, kRowTextTop + kRowPitch * i);
+        label->setFont(rowFont);
+        label->setAutoSize(true);
+        label->setText(QStringLiteral("Zeile%1").arg(i));
+        m_LZeile[i] = label;
+    }
+}
+
+void FactorizeWorkspace::Primfaktordarstellung(int k)
+{
+    m_AktZahl = k;
+    show();
+    const QString number = QString::number(m_task.Zahlen[k]);
+    m_Lpfd1->setText(QStringLiteral("Primfaktordarstellung der Zahl ") + number + u':');
+    m_Lpfd2->setText(number + QStringLiteral(" ="));
+    m_Lpfd1->setTextColor(colorFromBgr(k == 0 ? Bgr::clBlue : Bgr::clRed));
+    m_PfdZeile = 0;
+    for (int i = 1; i <= kLastRow; ++i)
+        m_LGleich[i]->hide();
+    for (TLabel *row : m_LZeile)
+        row->hide();
+    m_Epfd->clear();
+    m_OvalButtonWeiter->hide();
+    m_OvalButtonFertig->hide();
+    m_OvalButtonPruefen->show();
+    EingabePfd();
+}
+
+void FactorizeWorkspace::EingabePfd()
+{
+    const int r = m_PfdZeile;
+    m_Epfd->show();
+    m_Epfd->move(m_Epfd->x(), entryTop(r));
+    m_Ppruef->move(kMarksLeft, kMarksTop + kRowPitch * r);
+    m_OvalButtonPruefen->show();
+    m_OvalButtonPruefen->move(m_OvalButtonPruefen->x(), m_Epfd->y() + kButtonsBelowEntry);
+    m_Irichtig->hide();
+    m_Ifalsch->hide();
+    m_PpfdHelp->setText(
+        r == 0 ? QStringLiteral(" Zerlege die Zahl in beliebige Faktoren.    "
+                                "Verwende * als Multiplikationszeichen.")
+               : QStringLiteral(" Zerlege die Faktoren, die keine Primzahlen sind, weiter in Faktoren."));
+    m_Epfd->setFocus();
+}
+
+void FactorizeWorkspace::EpfdKeyPress(QChar &Key)
+{
+    m_Ifalsch->hide();
+    if (filterTypedCharacter(Key, {.plusBecomesStar = true}) == TypedCharacter::Enter)
+        PruefePfd();
+}
+
+void FactorizeWorkspace::PruefePfd()
+{
+    if (m_Epfd->text().isEmpty()) {
+        EingabePfd();
+        return;
+    }
+    m_Irichtig->hide();
+    m_Ifalsch->hide();
+    const ProductCheck check = checkProduct(m_Epfd->text(), ProductEntry::WorkspaceRow);
+    m_Epfd->setText(check.trimmedText);
+
+    const int k = m_AktZahl;
+    m_FaktorAnzahl[k] = 0;
+    // A row longer than the factor list could never be loaded; it is refused before any piece is read.
+    if (check.pieces.size() > kMaxFaktoren) {
+        m_Ifalsch->show();
+        return;
+    }
+    for (const std::int32_t value : check.values)
+        m_Faktoren[k][m_FaktorAnzahl[k]++] = value;
+    if (check.unreadablePiece) {
+        reportNotAWholeNumber(m_environment, window(), *check.unreadablePiece);
+        return;
+    }
+    if (!check.product.equals(m_task.Zahlen[k])) {
+        m_Ifalsch->show();
+        return;
+    }
+
+    TLabel *row = m_LZeile[m_PfdZeile];
+    const int buttonsTop = m_Epfd->y() + kButtonsBelowEntry;
+    m_Irichtig->show();
+    m_Epfd->hide();
+    row->setText(m_Epfd->text());
+    row->show();
+    m_OvalButtonPruefen->hide();
+    m_OvalButtonWeiter->show();
+    m_OvalButtonWeiter->move(m_OvalButtonWeiter->x(), buttonsTop);
+    m_OvalButtonFertig->show();
+    m_OvalButtonFertig->move(m_OvalButtonFertig->x(), buttonsTop);
+    m_Ppruef->move(row->x() + row->width() + kMarksAfterText, m_Ppruef->y());
+    m_PpfdHelp->setText(QStringLiteral(
+        " Wenn alle Faktoren Primzahlen sind, wähle \"fertig\", ansonsten musst Du \"weiter zerlegen\"."));
+}
+
+void FactorizeWorkspace::OvalButtonPruefenClick()
+{
+    PruefePfd();
+}
+
+void FactorizeWorkspace::OvalButtonWeiterClick()
+{
+    if (m_PfdZeile < kLastRow) {
+        ++m_PfdZeile;
+    } else {
+        // All rows are in use: they scroll up by one, and the entry stays on the last row.
+        for (int i = 0; i < kLastRow; ++i)
+            m_LZeile[i]->setText(m_LZeile[i + 1]->text());
+    }
+    m_LGleich[m_PfdZeile]->show();
+    m_OvalButtonWeiter->hide();
+    m_OvalButtonFertig->hide();
+    m_Epfd->clear();
+    EingabePfd();
+}
+
+void FactorizeWorkspace::OvalButtonFertigClick()
+{
+    const QList<std::int32_t> factors = faktoren(m_AktZahl);
+    for (const std::int32_t factor : factors) {
+        if (!Primzahl(factor)) {
+            m_environment.message(window(), QStringLiteral("Fehlerhafte Primfaktordarstellung"),
+                                  QStringLiteral("Mindestens einer der Faktoren ist keine Primzahl!"),
+                                  MessageIcon::None);
+            OvalButtonWeiterClick();
+            return;
+        }
+    }
+    emit factorizationFinished(m_AktZahl, factors);
+}
+
+void FactorizeWorkspace::forgetFactors()
+{
+    m_FaktorAnzahl = {0, 0};
+}
+
+QList<std::int32_t> FactorizeWorkspace::faktoren(int k) const
+{
+    return QList<std::int32_t>(m_Faktoren[k].begin(), m_Faktoren[k].begin() + m_FaktorAnzahl[k]);
+}

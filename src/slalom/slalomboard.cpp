@@ -1,0 +1,198 @@
+#include "slalom/slalomboard.h"
+
+#include "widgets/builders.h"
+#include "widgets/delphicolor.h"
+#include "widgets/stacking.h"
+#include "widgets/timage.h"
+#include "widgets/tlabel.h"
+#include "widgets/tleddisplay.h"
+#include "widgets/tshape.h"
+
+#include <QTimer>
+
+namespace {
+// The skier's first places in the left and right turn, and its step: two gate rows.
+constexpr int kFirstLeftTurnTop = 52;
+constexpr int kFirstRightTurnTop = 112;
+constexpr int kSkierStep = 120;
+
+constexpr int kGateRows = 8;
+constexpr int kGateRowPitch = 60;
+
+void moveDown(QWidget *picture, int pixels)
+{
+    picture->move(picture->x(), picture->y() + pixels);
+}
+
+TLabel *boardCaption(QWidget *parent, const QString &name, QRect geometry, const QString &text,
+                     const QColor &background)
+{
+    TLabel *label = createLabel(parent, name, geometry, 16, FontStyle::Bold, Qt::AlignHCenter | Qt::AlignTop,
+                                colorFromBgr(Bgr::clGreen), background);
+    label->setText(text);
+    return label;
+}
+} // namespace
+
+SlalomBoard::SlalomBoard(QWidget *parent) : TPanel(parent)
+{
+    setObjectName(QStringLiteral("Panel1"));
+    setGeometry(12, 8, 254, 561);
+    setColor(colorFromBgr(Bgr::panel));
+    setAccessibleName(slalomProgress(0));
+
+    const QColor noOutline;
+    const QColor finishLine = colorFromBgr(Bgr::darkGreen);
+    createShape(this, QStringLiteral("Shape1"), {0, 0, 254, 561}, Qt::white);
+    createShape(this, QStringLiteral("Shape2"), {4, 88, 249, 4}, finishLine, noOutline);
+    m_ImageLinks = createPicture(this, QStringLiteral("ImageLinks"), {36, 32},
+                                 QStringLiteral(":/pictures/skier_left.svg"),
+                                 QStringLiteral("Skifahrer im Schwung nach links"), false);
+    m_ImageRechts = createPicture(this, QStringLiteral("ImageRechts"), {120, 92},
+                                  QStringLiteral(":/pictures/skier_right.svg"),
+                                  QStringLiteral("Skifahrer im Schwung nach rechts"), false);
+    m_ImageOben = createPicture(this, QStringLiteral("ImageOben"), {56, 1},
+                                QStringLiteral(":/pictures/skier_waiting.svg"),
+                                QStringLiteral("Skifahrer wartet am Start"));
+    createShape(this, QStringLiteral("Shape3"), {4, 552, 249, 4}, finishLine, noOutline);
+    const QColor panelColor = colorFromBgr(Bgr::panel);
+    boardCaption(this, QStringLiteral("Label1"), {168, 64, 49, 20}, QStringLiteral("Start"), panelColor);
+    boardCaption(this, QStringLiteral("Label2"), {36, 528, 49, 20}, QStringLiteral("Ziel"), panelColor);
+    m_ImagePokal =
+        createPicture(this, QStringLiteral("ImagePokal"), {16, 136}, QStringLiteral(":/pictures/trophy.svg"),
+                      QStringLiteral("Pokal: alle zehn Aufgaben gelöst"), false);
+
+    m_LEDDisplay1 = new TLEDDisplay(this);
+    m_LEDDisplay1->setObjectName(QStringLiteral("LEDDisplay1"));
+    m_LEDDisplay1->setGeometry(197, 8, 40, 17);
+
+    boardCaption(this, QStringLiteral("Label3"), {238, 6, 10, 20}, QStringLiteral("s"), Qt::white)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_ImageStart = createPicture(this, QStringLiteral("ImageStart"), {36, 16},
+                                 QStringLiteral(":/pictures/skier_start.svg"),
+                                 QStringLiteral("Skifahrer startet"), false);
+
+    m_Timer2 = new QTimer(this);
+    m_Timer2->setObjectName(QStringLiteral("Timer2"));
+    m_Timer2->setInterval(1000);
+    connect(m_Timer2, &QTimer::timeout, this, &SlalomBoard::Timer2Timer);
+    m_Timer2->start();
+}
+
+void SlalomBoard::createGates()
+{
+    m_Tore.reserve(2 * kGateRows);
+    for (int i = 0; i < kGateRows / 2; ++i) {
+        const int blueTop = 70 + 2 * kGateRowPitch * i;
+        const int redTop = blueTop + kGateRowPitch;
+        m_Tore.emplace_back(this, 5, blueTop, false);
+        m_Tore.emplace_back(this, 130, blueTop, false);
+        m_Tore.emplace_back(this, 92, redTop, true);
+        m_Tore.emplace_back(this, 217, redTop, true);
+    }
+    for (std::size_t i = 0; i < m_Tore.size(); ++i) {
+        const QString gate = QStringLiteral("Tore[%1].").arg(i);
+        m_Tore[i].StangeLinks->setObjectName(gate + QStringLiteral("StangeLinks"));
+        m_Tore[i].StangeRechts->setObjectName(gate + QStringLiteral("StangeRechts"));
+        m_Tore[i].Fahne->setObjectName(gate + QStringLiteral("Fahne"));
+    }
+}
+
+void SlalomBoard::createTaskListLabels()
+{
+    const auto taskListLabel = [this](const QString &name) {
+        TLabel *label = createLabel(this, name, {0, 0, 93, 13}, 11, FontStyle::Regular,
+                                    Qt::AlignHCenter | Qt::AlignTop, colorFromBgr(Bgr::clGreen), Qt::white);
+        label->hide();
+        return label;
+    };
+    for (unsigned entry = 0; entry < kTasksPerRun; ++entry) {
+        m_LTafelAufgabe[entry] = taskListLabel(QStringLiteral("LTafelAufgabe[%1]").arg(entry));
+        m_LTafelErgebnis[entry] = taskListLabel(QStringLiteral("LTafelErgebnis[%1]").arg(entry));
+        // The first two tasks stand in one wide line each at the top of the field; the others in two
+        // lines in the gap of the gate row the skier has just left.
+        if (entry < 2) {
+            m_LTafelAufgabe[entry]->setGeometry(18, entry == 0 ? 1 : 39, 130, 13);
+            m_LTafelErgebnis[entry]->move(300, 0);
+        } else {
+            const int left = entry % 2 == 0 ? 37 : 124;
+            const int rowTop = 70 + kGateRowPitch * int(entry - 2);
+            m_LTafelAufgabe[entry]->move(left, rowTop + 22);
+            m_LTafelErgebnis[entry]->move(left, rowTop + 35);
+        }
+    }
+}
+
+void SlalomBoard::setTaskListEntry(int n, const QString &task, int ergebnis)
+{
+    const int entry = n - 1;
+    if (n <= 2) {
+        m_LTafelAufgabe[entry]->setText(QStringLiteral("%1 = %2").arg(task).arg(ergebnis));
+        return;
+    }
+    m_LTafelAufgabe[entry]->setText(task);
+    m_LTafelErgebnis[entry]->setText(QStringLiteral("= %1").arg(ergebnis));
+}
+
+QString SlalomBoard::slalomProgress(unsigned solved)
+{
+    return QStringLiteral("Slalom: Aufgabe %1 von %2 geschafft").arg(solved).arg(kTasksPerRun);
+}
+
+// The skier moves one gate row down per solved task; the left and right turn pictures take turns.
+void SlalomBoard::AufgabeRichtig()
+{
+    // The board has ten places; a run never counts more than ten solved tasks.
+    if (m_Geloest >= kTasksPerRun)
+        return;
+    const unsigned c = m_Geloest;
+    switch (c) {
+    case 0:
+        m_ImageOben->hide();
+        m_ImageStart->show();
+        break;
+    case 1:
+        m_ImageStart->hide();
+        m_ImageLinks->show();
+        m_ImageLinks->move(m_ImageLinks->x(), kFirstLeftTurnTop);
+        break;
+    case 2:
+        m_ImageLinks->hide();
+        m_ImageRechts->show();
+        m_ImageRechts->move(m_ImageRechts->x(), kFirstRightTurnTop);
+        break;
+    case 3:
+    case 5:
+    case 7:
+        m_ImageLinks->show();
+        m_ImageRechts->hide();
+        moveDown(m_ImageLinks, kSkierStep);
+        break;
+    case 4:
+    case 6:
+    case 8:
+        m_ImageLinks->hide();
+        m_ImageRechts->show();
+        moveDown(m_ImageRechts, kSkierStep);
+        break;
+    case 9:
+        m_ImageRechts->hide();
+        bringToFront(m_ImagePokal);
+        m_ImagePokal->show();
+        emit runFinished();
+        m_Timer2->stop();
+        break;
+    }
+    m_LTafelAufgabe[c]->show();
+    m_LTafelErgebnis[c]->show();
+    ++m_Geloest;
+    setAccessibleName(slalomProgress(m_Geloest));
+}
+
+void SlalomBoard::Timer2Timer()
+{
+    ++m_Sekunden;
+    // The display itself holds at its largest four-digit value.
+    m_LEDDisplay1->setValue(int(m_Sekunden));
+}

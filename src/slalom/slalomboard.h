@@ -1,0 +1,59 @@
+#pragma once
+
+#include "slalom/ttor.h"
+#include "widgets/tpanel.h"
+
+#include <array>
+#include <vector>
+
+class QTimer;
+class TImage;
+class TLabel;
+class TLEDDisplay;
+
+// The tasks of one run.
+constexpr unsigned kTasksPerRun = 10;
+
+// The slalom course on the left of the main window: the skier moves one gate row down per solved
+// task, the solved tasks are listed behind it, a trophy ends the run, and a seconds clock runs from
+// the start of the program until the tenth task is solved.
+class SlalomBoard : public TPanel
+{
+    Q_OBJECT
+
+  public:
+    explicit SlalomBoard(QWidget *parent);
+
+    // Run-time controls, created once by the main window's creation handler at their place in its order.
+    void createGates();
+    void createTaskListLabels();
+
+    // Writes the list entry of task n (1 to 10); it shows once the task is solved.
+    void setTaskListEntry(int n, const QString &task, int ergebnis);
+    // One more task solved; the tenth shows the trophy, stops the clock and emits runFinished().
+    void AufgabeRichtig();
+    void Timer2Timer();
+
+    unsigned geloest() const { return m_Geloest; }
+    unsigned sekunden() const { return m_Sekunden; }
+    // What a screen reader says of the board.
+    static QString slalomProgress(unsigned solved);
+
+  signals:
+    void runFinished();
+
+  private:
+    unsigned m_Geloest = 0;
+    unsigned m_Sekunden = 0;
+
+    TImage *m_ImageLinks;
+    TImage *m_ImageRechts;
+    TImage *m_ImageOben;
+    TImage *m_ImagePokal;
+    TLEDDisplay *m_LEDDisplay1;
+    TImage *m_ImageStart;
+    QTimer *m_Timer2;
+    std::vector<TTor> m_Tore;
+    std::array<TLabel *, kTasksPerRun> m_LTafelAufgabe{};
+    std::array<TLabel *, kTasksPerRun> m_LTafelErgebnis{};
+};

@@ -1,0 +1,250 @@
+#include "table/primefactortable.h"
+
+#include "table/reveal.h"
+#include "task/taskgen.h"
+#include "widgets/builders.h"
+#include "widgets/checkmarks.h"
+#include "widgets/delphicolor.h"
+#include "widgets/environment.h"
+#include "widgets/tedit.h"
+#include "widgets/timage.h"
+#include "widgets/tlabel.h"
+#include "widgets/tmemo.h"
+#include "widgets/tovalbutton.h"
+#include "widgets/tshape.h"
+
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+// Per number (0 blue, 1 red): the tops of its source row's tiles and dots, of its target row's dots,
+// and of its number label beside the collapsed table.
+constexpr int kSourceTileTop[2] = {45, 77};
+constexpr int kSourceDotTop[2] = {58, 90};
+constexpr int kTargetDotTop[2] = {138, 173};
+constexpr int kCollapsedLabelTop[2] = {48, 80};
+constexpr int kFirstTileLeft = 70;
+constexpr int kTileHeight = 30;
+// A loaded tile is 10 pixels wide per digit plus 4; loaded tiles stand 6 pixels apart with their dot
+// 1 pixel after the tile before it.
+constexpr int kTileWidthPerDigit = 10;
+constexpr int kTileWidthExtra = 4;
+constexpr int kLoadedTileGap = 6;
+constexpr int kLoadedDotOffset = 1;
+// The hint arrow stands 10 pixels after the farther end of the source rows, its text 32 pixels after
+// the arrow's left.
+constexpr int kArrowAfterTiles = 10;
+constexpr int kHintAfterArrow = 32;
+// The tiles just loaded stay a moment on screen before the table opens, and again before the check
+// controls appear at the end of the reveal.
+constexpr int kPauseBeforeOpening = 1000;
+constexpr int kPauseAfterReveal = 500;
+constexpr int kRevealTick = 20;
+} // namespace
+
+PrimeFactorTable::PrimeFactorTable(const Task &task, const Environment &environment, QWidget *parent)
+    : TPanel(parent), m_task(task), m_environment(environment)
+{
+    const QColor panelColor = colorFromBgr(Bgr::panel);
+    setObjectName(QStringLiteral("PTab"));
+    setGeometry(280, 104, 449, revealPanelHeight(kRevealSteps));
+    setColor(panelColor);
+    hide();
+
+    createLabel(this, QStringLiteral("LTabUeb"), {8, 8, 433, 25}, 16, FontStyle::BoldUnderline,
+                Qt::AlignHCenter | Qt::AlignTop, Qt::black)
+        ->setText(QStringLiteral("Primfaktorentabelle"));
+    m_LTab1 = createLabel(this, QStringLiteral("LTab1"), {8, revealFirstLabelTop(kRevealSteps), 57, 25}, 19,
+                          FontStyle::Regular, Qt::AlignRight | Qt::AlignTop, colorFromBgr(Bgr::clBlue));
+    m_LTab1->hide();
+    m_LTab2 = createLabel(this, QStringLiteral("LTab2"), {8, revealSecondLabelTop(kRevealSteps), 57, 25}, 19,
+                          FontStyle::Regular, Qt::AlignRight | Qt::AlignTop, colorFromBgr(Bgr::clRed));
+    m_LTab2->hide();
+    m_STab1 = createShape(this, QStringLiteral("STab1"), {72, 125, 369, 32}, Qt::white, Qt::black, false);
+    m_Stab2 = createShape(this, QStringLiteral("Stab2"), {72, 160, 369, 32}, Qt::white, Qt::black, false);
+    m_Stab3 = createShape(this, QStringLiteral("Stab3"), {4, 200, 441, 3}, Qt::black, Qt::black, false);
+    m_LTab3 = createLabel(this, QStringLiteral("LTab3"), {8, 214, 57, 25}, 19, FontStyle::Bold,
+                          Qt::AlignHCenter | Qt::AlignTop, Qt::black, panelColor);
+
+    m_ETab = createEntry(this, QStringLiteral("ETab"), {72, 211, 369, 32},
+                         QStringLiteral("Primfaktordarstellung des Ergebnisses eingeben"),
+                         [this](QChar &key) { ETabKeyPress(key); });
+
+    m_OvalButtonTabPruefen = createOvalButton(this, QStringLiteral("OvalButtonTabPruefen"),
+                                              {280, 260, 121, 33}, QStringLiteral("Prüfen"), FontStyle::Bold,
+                                              QStringLiteral(":/pictures/glyph_question_disc.svg"), 5);
+    connect(m_OvalButtonTabPruefen, &TOvalButton::clicked, this,
+            &PrimeFactorTable::OvalButtonTabPruefenClick);
+
+    const CheckMarks marks = createCheckMarks(this, {412, 258, 30, 30}, QStringLiteral("PpruefTab"),
+                                              QStringLiteral("ITabFalsch"), QStringLiteral("ITabRichtig"));
+    m_PpruefTab = marks.panel;
+    m_ITabFalsch = marks.wrong;
+    m_ITabRichtig = marks.right;
+
+    m_PtabHelp = createHelpLine(this, QStringLiteral("PtabHelp"), {5, 312, 438, 20});
+
+    m_IPfeil =
+        createPicture(this, QStringLiteral("IPfeil"), {200, 72}, QStringLiteral(":/pictures/arrow_down.svg"),
+                      QStringLiteral("Pfeil nach unten zu den Zielzeilen"), false);
+
+    m_Memo1 = new TMemo(this);
+    m_Memo1->setObjectName(QStringLiteral("Memo1"));
+    m_Memo1->setGeometry(232, 64, 73, 104);
+    m_Memo1->setColors(panelColor, colorFromBgr(Bgr::hintGreen));
+    m_Memo1->setFont(uiFont(11));
+    m_Memo1->setLines({QStringLiteral("Die einzelnen"), QStringLiteral("Primfaktoren"),
+                       QStringLiteral("können mit der"), QStringLiteral("linken Maus-"),
+                       QStringLiteral("taste ange-"), QStringLiteral("klickt und nach"),
+                       QStringLiteral("Unten gescho-"), QStringLiteral("ben werden.")});
+    m_Memo1->hide();
+
+    m_Timer1 = new QTimer(this);
+    m_Timer1->setObjectName(QStringLiteral("Timer1"));
+    m_Timer1->setInterval(kRevealTick);
+    connect(m_Timer1, &QTimer::timeout, this, &PrimeFactorTable::Timer1Timer);
+}
+
+void PrimeFactorTable::createTilesAndDots()
+{
+    for (int k = 0; k < 2; ++k) {
+        const QColor color = colorFromBgr(k == 0 ? Bgr::clBlue : Bgr::clRed);
+        for (int i = 0; i < kMaxFaktoren; ++i) {
+            auto *tile = new TPanel(this);
+            tile->setObjectName(QStringLiteral("PFaktor[%1][%2]").arg(k).arg(i));
+            tile->setFont(uiFont(pixelsForPoints(14)));
+            QPalette pal = tile->palette();
+            pal.setColor(QPalette::WindowText, color);
+            tile->setPalette(pal);
+            tile->setGeometry(kFirstTileLeft, kSourceTileTop[k], tile->width(), kTileHeight);
+            tile->setBevels(Bevel::Lowered, Bevel::Raised);
+            tile->setColor(colorFromBgr(Bgr::clSilver));
+            tile->hide();
+            // A tile follows the mouse only between its press and release, which switch its move handler.
+            tile->onMouseDown = [this](TPanel *sender, Qt::MouseButton button, int x, int y) {
+                NewMouseDown(sender, button, x, y);
+            };
+            tile->onMouseUp = [this](TPanel *sender, Qt::MouseButton button, int x, int y) {
+                NewMouseUp(sender, button, x, y);
+            };
+            m_PFaktor[k][i] = tile;
+
+            auto *dot = new TShape(this, TShape::Kind::Circle);
+            dot->setObjectName(QStringLiteral("SPunkt[%1][%2]").arg(k).arg(i));
+            dot->setGeometry(0, kSourceDotTop[k], 4, 4);
+            dot->setPenColor(color);
+            dot->setBrushColor(color);
+            dot->hide();
+            m_SPunkt[k][i] = dot;
+        }
+    }
+}
+
+void PrimeFactorTable::resetForTask()
+{
+    m_LTab3->setText((m_task.IstGgT ? QStringLiteral("ggT") : QStringLiteral("kgV")) + u':');
+    // The reveal of an earlier table must not run on into this task.
+    m_Timer1->stop();
+    for (int k = 0; k < 2; ++k) {
+        for (int i = 0; i < kMaxFaktoren; ++i) {
+            m_PFaktor[k][i]->hide();
+            m_PFaktor[k][i]->move(kFirstTileLeft, kSourceTileTop[k]);
+            m_SPunkt[k][i]->move(m_SPunkt[k][i]->x(), kSourceDotTop[k]);
+            m_SPunkt[k][i]->hide();
+        }
+    }
+    hide();
+    for (QWidget *control : std::initializer_list<QWidget *>{m_STab1, m_Stab2, m_Stab3, m_ETab,
+                                                             m_OvalButtonTabPruefen, m_PpruefTab, m_PtabHelp,
+                                                             m_LTab1, m_LTab2, m_LTab3, m_IPfeil, m_Memo1})
+        control->hide();
+    m_ETab->clear();
+    m_LTab2->move(m_LTab2->x(), kCollapsedLabelTop[1]);
+    m_LTab1->move(m_LTab1->x(), kCollapsedLabelTop[0]);
+    resize(width(), revealPanelHeight(0));
+    m_RechterRand = 0;
+}
+
+void PrimeFactorTable::deactivate()
+{
+    m_TabelleAktiv = false;
+}
+
+void PrimeFactorTable::loadFactorization(int k, const QList<std::int32_t> &factors)
+{
+    show();
+    TLabel *numberLabel = k == 0 ? m_LTab1 : m_LTab2;
+    numberLabel->setText(QString::number(m_task.Zahlen[k]) + QStringLiteral(" ="));
+    numberLabel->show();
+
+    // The tiles stand in a row with gaps, each gap holding a dot just after the tile before it.
+    const int m = int(factors.size());
+    for (int i = 0; i < m; ++i) {
+        TPanel *tile = m_PFaktor[k][i];
+        tile->setText(QString::number(factors[i]));
+        // Colour alone tells the numbers apart; a screen reader says it.
+        tile->setAccessibleName(
+            QStringLiteral("Primfaktor %1 der %2 Zahl")
+                .arg(tile->text(), k == 0 ? QStringLiteral("ersten") : QStringLiteral("zweiten")));
+        tile->resize(kTileWidthPerDigit * int(tile->text().size()) + kTileWidthExtra, tile->height());
+        if (i > 0) {
+            const TPanel *previous = m_PFaktor[k][i - 1];
+            const int previousEdge = previous->x() + previous->width();
+            m_SPunkt[k][i]->move(previousEdge + kLoadedDotOffset, m_SPunkt[k][i]->y());
+            m_SPunkt[k][i]->show();
+            tile->move(previousEdge + kLoadedTileGap, tile->y());
+        }
+        tile->show();
+    }
+    const TPanel *last = m_PFaktor[k][m - 1];
+    m_RechterRand = std::max(m_RechterRand, last->x() + last->width());
+}
+
+bool PrimeFactorTable::bothNumbersLoaded() const
+{
+    return !m_LTab1->isHidden() && !m_LTab2->isHidden();
+}
+
+void PrimeFactorTable::openTable()
+{
+    m_IPfeil->move(m_RechterRand + kArrowAfterTiles, m_IPfeil->y());
+    m_Memo1->move(m_IPfeil->x() + kHintAfterArrow, m_Memo1->y());
+    window()->repaint();
+    m_environment.pause(kPauseBeforeOpening);
+    for (int k = 0; k < 2; ++k) {
+        for (TShape *dot : m_SPunkt[k]) {
+            dot->move(dot->x(), kTargetDotTop[k]);
+            dot->hide();
+        }
+    }
+    m_Timer1->start();
+    m_AnimSchritt = 0;
+    m_ZielAnzahl = {0, 0};
+    m_TabelleAktiv = true;
+    m_PtabHelp->setText(QStringLiteral(
+        " Klicke die einzelnen Faktoren mit der Maus an und ziehe sie zum Sortieren nach unten."));
+    m_ITabRichtig->hide();
+    m_ITabFalsch->hide();
+}
+
+void PrimeFactorTable::Timer1Timer()
+{
+    const int t = ++m_AnimSchritt;
+    resize(width(), revealPanelHeight(t));
+    m_LTab2->move(m_LTab2->x(), revealSecondLabelTop(t));
+    m_LTab1->move(m_LTab1->x(), revealFirstLabelTop(t));
+    if (t < kRevealSteps)
+        return;
+    m_Timer1->stop();
+    repaint();
+    m_environment.pause(kPauseAfterReveal);
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_Stab3, m_ETab, m_OvalButtonTabPruefen, m_PpruefTab, m_PtabHelp,
+                                          m_LTab1, m_LTab2, m_LTab3, m_IPfeil, m_Memo1})
+        control->show();
+}
+
+QList<int> PrimeFactorTable::zielFolge(int k) const
+{
+    return QList<int>(m_ZielFolge[k].begin(), m_ZielFolge[k].begin() + m_ZielAnzahl[k]);
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "factorize/factorizeworkspace.h"
+#include "widgets/tpanel.h"
+
+#include <QList>
+#include <array>
+#include <cstdint>
+
+class QTimer;
+class TEdit;
+class TImage;
+class TLabel;
+class TMemo;
+class TOvalButton;
+class TShape;
+struct Environment;
+struct Task;
+
+// The prime factor table: the prime factors of both numbers as tiles (blue for the first, red for the
+// second) in their source rows; once both numbers are loaded the panel grows open, the tiles can be
+// dragged into their sorted target rows, and the factorization of the answer can be checked under them.
+class PrimeFactorTable : public TPanel
+{
+    Q_OBJECT
+
+  public:
+    PrimeFactorTable(const Task &task, const Environment &environment, QWidget *parent);
+
+    // The tiles and dots, created once by the main window's creation handler at their place in its order.
+    void createTilesAndDots();
+
+    // A new task: the table hidden and collapsed, every tile and dot back in its source row.
+    void resetForTask();
+    // Tiles stop following the mouse (a workspace opens).
+    void deactivate();
+    // Loads the factors of number k as tiles into its source row.
+    void loadFactorization(int k, const QList<std::int32_t> &factors);
+    bool bothNumbersLoaded() const;
+    // Both numbers are loaded: the reveal starts and the tiles become draggable.
+    void openTable();
+
+    void Timer1Timer();
+    void ETabKeyPress(QChar &Key);
+    void OvalButtonTabPruefenClick();
+    void PruefeTab();
+    void NewMouseDown(QObject *Sender, Qt::MouseButton Button, int X, int Y);
+    void NewMouseMove(QObject *Sender, int X, int Y);
+    void NewMouseMoveNix(QObject *Sender, int X, int Y);
+    void NewMouseUp(QObject *Sender, Qt::MouseButton Button, int X, int Y);
+    // Ends a drag whose release will never come (a modal box or another window took the mouse) as a
+    // refused drop.
+    void cancelDrag();
+
+    bool tabelleAktiv() const { return m_TabelleAktiv; }
+    int animSchritt() const { return m_AnimSchritt; }
+    int rechterRand() const { return m_RechterRand; }
+    // The tile indices of number k's target row, from left to right.
+    QList<int> zielFolge(int k) const;
+    bool dragUnderway() const { return m_DragTile != nullptr; }
+
+  signals:
+    // The check under the table found a single number that is the task's answer.
+    void answerFound(int value);
+
+  private:
+    struct TilePlace
+    {
+        int k; // the number
+        int i; // the tile's index
+    };
+    std::optional<TilePlace> findTile(const QObject *sender) const;
+    TShape *targetFrame(int k) const;
+    void releaseTile(TPanel *tile);
+
+    const Task &m_task;
+    const Environment &m_environment;
+
+    int m_RechterRand = 0;
+    bool m_TabelleAktiv = false;
+    int m_AnimSchritt = 0;
+    std::array<int, 2> m_ZielAnzahl{};
+    std::array<std::array<int, kMaxFaktoren>, 2> m_ZielFolge{};
+    int m_DragX = 0;
+    int m_DragY = 0;
+    int m_DragTop = 0;
+    int m_DragLeft = 0;
+    bool m_InZielReihe = false;
+    // The tile held and the button whose press started its drag; presses and releases of other
+    // buttons are ignored until that one is released.
+    TPanel *m_DragTile = nullptr;
+    Qt::MouseButton m_DragButton = Qt::NoButton;
+
+    TLabel *m_LTab1;
+    TLabel *m_LTab2;
+    TShape *m_STab1;
+    TShape *m_Stab2;
+    TShape *m_Stab3;
+    TLabel *m_LTab3;
+    TEdit *m_ETab;
+    TOvalButton *m_OvalButtonTabPruefen;
+    TPanel *m_PpruefTab;
+    TImage *m_ITabFalsch;
+    TImage *m_ITabRichtig;
+    TPanel *m_PtabHelp;
+    TImage *m_IPfeil;
+    TMemo *m_Memo1;
+    QTimer *m_Timer1;
+    std::array<std::array<TPanel *, kMaxFaktoren>, 2> m_PFaktor{};
+    std::array<std::array<TShape *, kMaxFaktoren>, 2> m_SPunkt{};
+};

@@ -1,0 +1,49 @@
+#include "table/primefactortable.h"
+
+#include "factorize/productcheck.h"
+#include "task/taskgen.h"
+#include "widgets/keyfilter.h"
+#include "widgets/tedit.h"
+#include "widgets/timage.h"
+#include "widgets/wholenumber.h"
+
+void PrimeFactorTable::ETabKeyPress(QChar &Key)
+{
+    if (!m_ITabFalsch->isHidden())
+        m_ITabFalsch->hide();
+    // Blanks pass here; the check removes them before it reads the numbers.
+    if (filterTypedCharacter(Key, {.plusBecomesStar = true, .blankPasses = true}) == TypedCharacter::Enter)
+        PruefeTab();
+}
+
+void PrimeFactorTable::OvalButtonTabPruefenClick()
+{
+    PruefeTab();
+}
+
+void PrimeFactorTable::PruefeTab()
+{
+    if (m_ETab->text().isEmpty()) {
+        m_ETab->setFocus();
+        return;
+    }
+    m_ITabRichtig->hide();
+    m_ITabFalsch->hide();
+
+    const ProductCheck check = checkProduct(m_ETab->text(), ProductEntry::TableCheck);
+    m_ETab->setText(check.trimmedText);
+    if (check.unreadablePiece) {
+        reportNotAWholeNumber(m_environment, window(), *check.unreadablePiece);
+        return;
+    }
+    if (!check.product.equals(m_task.Ergebnis)) {
+        m_ITabFalsch->show();
+        return;
+    }
+    m_ITabRichtig->show();
+    m_PtabHelp->setText(
+        QStringLiteral(" Jetzt muss das richtige Ergebnis noch ganz oben eingetragen werden."));
+    // A single number is the answer itself.
+    if (check.values.size() == 1)
+        emit answerFound(check.values.front());
+}

@@ -1,0 +1,138 @@
+#include "table/primefactortable.h"
+
+#include "table/tileorder.h"
+#include "widgets/environment.h"
+#include "widgets/timage.h"
+#include "widgets/tmemo.h"
+#include "widgets/tshape.h"
+
+#include <utility>
+
+namespace {
+const QString kUnknownTileCaption = QStringLiteral("Fehler!!!");
+const QString kUnknownTileText = QStringLiteral("Primfaktor-Panel konnte nicht zugeordnet werden!");
+} // namespace
+
+std::optional<PrimeFactorTable::TilePlace> PrimeFactorTable::findTile(const QObject *sender) const
+{
+    for (int i = 0; i < kMaxFaktoren; ++i) {
+        for (int k = 0; k < 2; ++k) {
+            if (m_PFaktor[k][i] == sender)
+                return TilePlace{k, i};
+        }
+    }
+    return std::nullopt;
+}
+
+TShape *PrimeFactorTable::targetFrame(int k) const
+{
+    return k == 0 ? m_STab1 : m_Stab2;
+}
+
+void PrimeFactorTable::NewMouseDown(QObject *Sender, Qt::MouseButton Button, int X, int Y)
+{
+    auto *tile = qobject_cast<TPanel *>(Sender);
+    // A press of a second button while a tile is held would start the same tile's drag twice.
+    if (!m_TabelleAktiv || !tile || m_DragButton != Qt::NoButton)
+        return;
+    const std::optional<TilePlace> place = findTile(Sender);
+    if (!place) {
+        m_environment.message(window(), kUnknownTileCaption, kUnknownTileText, MessageIcon::None);
+        return;
+    }
+    m_IPfeil->hide();
+    m_Memo1->hide();
+    targetFrame(place->k)->show();
+    m_DragX = X;
+    m_DragY = Y;
+    m_DragTop = tile->y();
+    m_DragLeft = tile->x();
+    m_DragButton = Button;
+    m_DragTile = tile;
+    tile->onMouseMove = [this](TPanel *sender, int x, int y) { NewMouseMove(sender, x, y); };
+    m_InZielReihe = m_DragTop == targetRowTop(place->k);
+}
+
+void PrimeFactorTable::NewMouseMove(QObject *Sender, int X, int Y)
+{
+    auto *tile = qobject_cast<TPanel *>(Sender);
+    if (!m_TabelleAktiv || !tile)
+        return;
+    tile->move(tile->x() + X - m_DragX, tile->y() + Y - m_DragY);
+}
+
+void PrimeFactorTable::NewMouseMoveNix(QObject *, int, int) {}
+
+void PrimeFactorTable::releaseTile(TPanel *tile)
+{
+    tile->onMouseMove = [this](TPanel *sender, int x, int y) { NewMouseMoveNix(sender, x, y); };
+}
+
+void PrimeFactorTable::cancelDrag()
+{
+    if (!m_DragTile)
+        return;
+    TPanel *tile = std::exchange(m_DragTile, nullptr);
+    m_DragButton = Qt::NoButton;
+    releaseTile(tile);
+    if (const std::optional<TilePlace> place = findTile(tile))
+        targetFrame(place->k)->hide();
+    tile->move(m_DragLeft, m_DragTop);
+}
+
+void PrimeFactorTable::NewMouseUp(QObject *Sender, Qt::MouseButton Button, int, int)
+{
+    auto *tile = qobject_cast<TPanel *>(Sender);
+    // Only the release of the button that started the drag ends it.
+    if (!tile || Button != m_DragButton)
+        return;
+    m_DragButton = Qt::NoButton;
+    m_DragTile = nullptr;
+    if (!m_TabelleAktiv)
+        return;
+    releaseTile(tile);
+    const std::optional<TilePlace> place = findTile(Sender);
+    if (!place) {
+        m_environment.message(window(), kUnknownTileCaption, kUnknownTileText, MessageIcon::None);
+        return;
+    }
+    const int k = place->k;
+    targetFrame(k)->hide();
+
+    const auto returnTile = [&] { tile->move(m_DragLeft, m_DragTop); };
+    if (!dropAccepted(k, tile->geometry())) {
+        returnTile();
+        return;
+    }
+    tile->move(tile->x(), targetRowTop(k));
+    if (m_ZielAnzahl[k] == 0) {
+        m_ZielFolge[k][0] = place->i;
+        m_ZielAnzahl[k] = 1;
+        return;
+    }
+
+    std::vector<RowTile> row;
+    for (int c = 0; c < m_ZielAnzahl[k]; ++c) {
+        const TPanel *member = m_PFaktor[k][m_ZielFolge[k][c]];
+        row.push_back({m_ZielFolge[k][c], member->x(), member->width()});
+    }
+    if (!m_InZielReihe)
+        row.push_back({place->i, tile->x(), tile->width()});
+    const std::optional<std::vector<RowTile>> arranged = arrangeTargetRow(std::move(row));
+    if (!arranged) {
+        returnTile();
+        return;
+    }
+
+    m_ZielAnzahl[k] = int(arranged->size());
+    for (int c = 0; c < m_ZielAnzahl[k]; ++c) {
+        const RowTile &member = (*arranged)[c];
+        m_ZielFolge[k][c] = member.index;
+        m_PFaktor[k][member.index]->move(member.left, targetRowTop(k));
+        if (c > 0) {
+            TShape *dot = m_SPunkt[k][c];
+            dot->move(member.left - kTileGap, dot->y());
+            dot->show();
+        }
+    }
+}

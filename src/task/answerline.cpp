@@ -1,0 +1,101 @@
+#include "task/answerline.h"
+
+#include "task/taskgen.h"
+#include "widgets/builders.h"
+#include "widgets/delphicolor.h"
+#include "widgets/environment.h"
+#include "widgets/keyfilter.h"
+#include "widgets/tedit.h"
+#include "widgets/timage.h"
+#include "widgets/tlabel.h"
+#include "widgets/tovalbutton.h"
+#include "widgets/wholenumber.h"
+
+AnswerLine::AnswerLine(const Task &task, const Environment &environment, QWidget *parent)
+    : TPanel(parent), m_task(task), m_environment(environment)
+{
+    const QColor panelColor = colorFromBgr(Bgr::panel);
+    setObjectName(QStringLiteral("Panel2"));
+    setGeometry(280, 8, 449, 81);
+    setColor(panelColor);
+    setBevels(Bevel::Lowered, Bevel::Raised);
+
+    m_Label4 = createLabel(this, QStringLiteral("Label4"), {8, 8, 433, 25}, 16, FontStyle::BoldUnderline,
+                           Qt::AlignHCenter | Qt::AlignTop, Qt::white, panelColor);
+    m_Label5 = createLabel(this, QStringLiteral("Label5"), {8, 40, 169, 24}, 19, FontStyle::Bold,
+                           Qt::AlignRight | Qt::AlignTop, QColor(), panelColor);
+
+    m_EErgebnis =
+        createEntry(this, QStringLiteral("EErgebnis"), {184, 37, 153, 32},
+                    QStringLiteral("Ergebnis eingeben"), [this](QChar &key) { EErgebnisKeyPress(key); });
+    m_EErgebnis->hide();
+
+    m_OvalButtonOk =
+        createOvalButton(this, QStringLiteral("OvalButtonOk"), {352, 35, 89, 37}, QStringLiteral("OK"),
+                         FontStyle::Bold, QStringLiteral(":/pictures/glyph_exclamation.svg"), 10);
+    connect(m_OvalButtonOk, &TOvalButton::clicked, this, &AnswerLine::OvalButtonOkClick);
+
+    m_Label6 = createLabel(this, QStringLiteral("Label6"), {184, 40, 169, 24}, 19, FontStyle::Bold,
+                           Qt::AlignLeft | Qt::AlignTop, QColor(), panelColor);
+
+    m_Panel3 = new TPanel(this);
+    m_Panel3->setObjectName(QStringLiteral("Panel3"));
+    m_Panel3->setGeometry(356, 38, 30, 30);
+    m_Panel3->setColor(panelColor);
+    m_Panel3->setBevels(Bevel::None, Bevel::Lowered);
+    createPicture(m_Panel3, QStringLiteral("Image2"), {2, 2}, QStringLiteral(":/pictures/tick.svg"),
+                  QStringLiteral("richtig"));
+}
+
+void AnswerLine::openTask(int n)
+{
+    const QString kind = m_task.IstGgT ? QStringLiteral("ggT") : QStringLiteral("kgV");
+    m_Label5->setText(QStringLiteral("%1(%2;%3) =").arg(kind).arg(m_task.Zahlen[0]).arg(m_task.Zahlen[1]));
+    m_Label4->setText(QStringLiteral("Aufgabe %1:").arg(n));
+    m_EErgebnis->clear();
+    m_Panel3->hide();
+    m_OvalButtonOk->show();
+    m_Label6->hide();
+    m_EErgebnis->show();
+}
+
+void AnswerLine::enterAnswer(int value)
+{
+    m_EErgebnis->setText(QString::number(value));
+    PruefeErg();
+}
+
+void AnswerLine::EErgebnisKeyPress(QChar &Key)
+{
+    if (filterTypedCharacter(Key, {}) == TypedCharacter::Enter)
+        PruefeErg();
+}
+
+void AnswerLine::OvalButtonOkClick()
+{
+    PruefeErg();
+}
+
+void AnswerLine::PruefeErg()
+{
+    // Only an open task takes an answer: a solved one keeps its entry hidden.
+    if (m_EErgebnis->isHidden())
+        return;
+    const QString text = m_EErgebnis->text();
+    if (text.isEmpty())
+        return;
+    const std::optional<std::int32_t> value = readWholeNumber(m_environment, window(), text);
+    if (!value)
+        return;
+    if (*value < 0 || *value != m_task.Ergebnis) {
+        m_environment.message(window(), QStringLiteral("Fehler"),
+                              QStringLiteral("Das Ergebnis ist leider falsch!"), MessageIcon::None);
+        return;
+    }
+    m_Panel3->show();
+    m_OvalButtonOk->hide();
+    m_EErgebnis->hide();
+    m_Label6->setText(QString::number(m_task.Ergebnis));
+    m_Label6->show();
+    emit answerAccepted();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "widgets/tpanel.h"
+
+class TEdit;
+class TImage;
+class TLabel;
+class TOvalButton;
+struct Environment;
+struct Task;
+
+// The task panel at the top right: the heading, the task line, the answer entry with "OK", and once the
+// answer is right the result with a green tick. The stage of the line (open or solved) lies in the
+// visibility of its controls alone.
+class AnswerLine : public TPanel
+{
+    Q_OBJECT
+
+  public:
+    AnswerLine(const Task &task, const Environment &environment, QWidget *parent);
+
+    // Shows task n of the current task open for its answer.
+    void openTask(int n);
+    // Writes a number into the entry and checks it as if the pupil had typed it.
+    void enterAnswer(int value);
+
+    void EErgebnisKeyPress(QChar &Key);
+    void OvalButtonOkClick();
+    void PruefeErg();
+
+  signals:
+    // The answer was right; the line shows the result with the tick.
+    void answerAccepted();
+
+  private:
+    const Task &m_task;
+    const Environment &m_environment;
+
+    TLabel *m_Label4;
+    TLabel *m_Label5;
+    TEdit *m_EErgebnis;
+    TOvalButton *m_OvalButtonOk;
+    TLabel *m_Label6;
+    TPanel *m_Panel3;
+};
