@@ -1,6 +1,7 @@
 #include "table/primefactortable.h"
 
 #include "table/reveal.h"
+#include "table/tileorder.h"
 #include "task/taskgen.h"
 #include "widgets/builders.h"
 #include "widgets/checkmarks.h"
@@ -17,9 +18,8 @@
 #include <algorithm>
 
 namespace {
-// Per number (0 blue, 1 red): the tops of its source row's tiles and dots, of its target row's dots,
+// Per number (0 blue, 1 red): the tops of its source row's dots, of its target row's dots,
 // and of its number label beside the collapsed table.
-constexpr int kSourceTileTop[2] = {45, 77};
 constexpr int kSourceDotTop[2] = {58, 90};
 constexpr int kTargetDotTop[2] = {138, 173};
 constexpr int kCollapsedLabelTop[2] = {48, 80};
@@ -116,7 +116,7 @@ void PrimeFactorTable::createTilesAndDots()
             QPalette pal = tile->palette();
             pal.setColor(QPalette::WindowText, color);
             tile->setPalette(pal);
-            tile->setGeometry(kFirstTileLeft, kSourceTileTop[k], tile->width(), kTileHeight);
+            tile->setGeometry(kFirstTileLeft, sourceRowTop(k), tile->width(), kTileHeight);
             tile->setBevels(Bevel::Lowered, Bevel::Raised);
             tile->setColor(colorFromBgr(Bgr::clSilver));
             tile->hide();
@@ -126,6 +126,9 @@ void PrimeFactorTable::createTilesAndDots()
             };
             tile->onMouseUp = [this](TPanel *sender, Qt::MouseButton button, int x, int y) {
                 NewMouseUp(sender, button, x, y);
+            };
+            tile->onKeyPress = [this](TPanel *sender, const QKeyEvent &key) {
+                return tileKeyPress(sender, key);
             };
             m_PFaktor[k][i] = tile;
 
@@ -142,13 +145,14 @@ void PrimeFactorTable::createTilesAndDots()
 
 void PrimeFactorTable::resetForTask()
 {
+    setTilesFocusable(false);
     m_LTab3->setText((m_task.IstGgT ? QStringLiteral("ggT") : QStringLiteral("kgV")) + u':');
     // The reveal of an earlier table must not run on into this task.
     m_Timer1->stop();
     for (int k = 0; k < 2; ++k) {
         for (int i = 0; i < kMaxFaktoren; ++i) {
             m_PFaktor[k][i]->hide();
-            m_PFaktor[k][i]->move(kFirstTileLeft, kSourceTileTop[k]);
+            m_PFaktor[k][i]->move(kFirstTileLeft, sourceRowTop(k));
             m_SPunkt[k][i]->move(m_SPunkt[k][i]->x(), kSourceDotTop[k]);
             m_SPunkt[k][i]->hide();
         }
@@ -167,7 +171,29 @@ void PrimeFactorTable::resetForTask()
 
 void PrimeFactorTable::deactivate()
 {
+    cancelDrag();
     m_TabelleAktiv = false;
+    setTilesFocusable(false);
+}
+
+void PrimeFactorTable::setTilesFocusable(bool focusable)
+{
+    // Tab reaches the tiles only while they can be sorted; a click never gives them the focus, so the
+    // mouse path looks as it always did.
+    for (const auto &row : m_PFaktor) {
+        for (TPanel *tile : row)
+            tile->setFocusPolicy(focusable ? Qt::TabFocus : Qt::NoFocus);
+    }
+}
+
+void PrimeFactorTable::nameTile(int k, int i)
+{
+    TPanel *tile = m_PFaktor[k][i];
+    // Colour alone tells the numbers apart, and place alone the rows; a screen reader says both.
+    tile->setAccessibleName(
+        QStringLiteral("Primfaktor %1 der %2 Zahl, %3 Reihe")
+            .arg(tile->text(), k == 0 ? QStringLiteral("ersten") : QStringLiteral("zweiten"),
+                 tile->y() == targetRowTop(k) ? QStringLiteral("untere") : QStringLiteral("obere")));
 }
 
 void PrimeFactorTable::loadFactorization(int k, const QList<std::int32_t> &factors)
@@ -182,10 +208,7 @@ void PrimeFactorTable::loadFactorization(int k, const QList<std::int32_t> &facto
     for (int i = 0; i < m; ++i) {
         TPanel *tile = m_PFaktor[k][i];
         tile->setText(QString::number(factors[i]));
-        // Colour alone tells the numbers apart; a screen reader says it.
-        tile->setAccessibleName(
-            QStringLiteral("Primfaktor %1 der %2 Zahl")
-                .arg(tile->text(), k == 0 ? QStringLiteral("ersten") : QStringLiteral("zweiten")));
+        nameTile(k, i);
         tile->resize(kTileWidthPerDigit * int(tile->text().size()) + kTileWidthExtra, tile->height());
         if (i > 0) {
             const TPanel *previous = m_PFaktor[k][i - 1];
@@ -221,6 +244,7 @@ void PrimeFactorTable::openTable()
     m_AnimSchritt = 0;
     m_ZielAnzahl = {0, 0};
     m_TabelleAktiv = true;
+    setTilesFocusable(true);
     m_PtabHelp->setText(QStringLiteral(
         " Klicke die einzelnen Faktoren mit der Maus an und ziehe sie zum Sortieren nach unten."));
     m_ITabRichtig->hide();

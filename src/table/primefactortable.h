@@ -48,6 +48,9 @@ class PrimeFactorTable : public TPanel
     void NewMouseMove(QObject *Sender, int X, int Y);
     void NewMouseMoveNix(QObject *Sender, int X, int Y);
     void NewMouseUp(QObject *Sender, Qt::MouseButton Button, int X, int Y);
+    // Keys of a tile while the table is open, for pupils who cannot drag: they pick it up, move it and
+    // put it down through the same steps as the mouse.
+    bool tileKeyPress(TPanel *tile, const QKeyEvent &key);
     // Ends a drag whose release will never come (a modal box or another window took the mouse) as a
     // refused drop.
     void cancelDrag();
@@ -72,6 +75,8 @@ class PrimeFactorTable : public TPanel
     std::optional<TilePlace> findTile(const QObject *sender) const;
     TShape *targetFrame(int k) const;
     void releaseTile(TPanel *tile);
+    void setTilesFocusable(bool focusable);
+    void nameTile(int k, int i);
 
     const Task &m_task;
     const Environment &m_environment;

@@ -6,9 +6,14 @@
 #include "widgets/tmemo.h"
 #include "widgets/tshape.h"
 
+#include <QKeyEvent>
 #include <utility>
 
 namespace {
+// A held tile moves by the width of a digit per arrow key, or by one pixel with Shift.
+constexpr int kKeyStep = 10;
+constexpr int kFineKeyStep = 1;
+
 const QString kUnknownTileCaption = QStringLiteral("Fehler!!!");
 const QString kUnknownTileText = QStringLiteral("Primfaktor-Panel konnte nicht zugeordnet werden!");
 } // namespace
@@ -83,8 +88,8 @@ void PrimeFactorTable::cancelDrag()
 void PrimeFactorTable::NewMouseUp(QObject *Sender, Qt::MouseButton Button, int, int)
 {
     auto *tile = qobject_cast<TPanel *>(Sender);
-    // Only the release of the button that started the drag ends it.
-    if (!tile || Button != m_DragButton)
+    // Only the release of the button that started the drag, on the tile held, ends it.
+    if (!tile || Button != m_DragButton || tile != m_DragTile)
         return;
     m_DragButton = Qt::NoButton;
     m_DragTile = nullptr;
@@ -105,6 +110,7 @@ void PrimeFactorTable::NewMouseUp(QObject *Sender, Qt::MouseButton Button, int, 
         return;
     }
     tile->move(tile->x(), targetRowTop(k));
+    nameTile(k, place->i);
     if (m_ZielAnzahl[k] == 0) {
         m_ZielFolge[k][0] = place->i;
         m_ZielAnzahl[k] = 1;
@@ -134,5 +140,44 @@ void PrimeFactorTable::NewMouseUp(QObject *Sender, Qt::MouseButton Button, int, 
             dot->move(member.left - kTileGap, dot->y());
             dot->show();
         }
+    }
+}
+
+bool PrimeFactorTable::tileKeyPress(TPanel *tile, const QKeyEvent &key)
+{
+    if (!m_TabelleAktiv)
+        return false;
+    const bool held = m_DragTile == tile;
+    const int step = key.modifiers() & Qt::ShiftModifier ? kFineKeyStep : kKeyStep;
+    const auto moveBy = [&](int dx, int dy) {
+        if (held)
+            NewMouseMove(tile, m_DragX + dx, m_DragY + dy);
+        return held;
+    };
+    switch (key.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (held)
+            NewMouseUp(tile, Qt::LeftButton, m_DragX, m_DragY);
+        else
+            NewMouseDown(tile, Qt::LeftButton, tile->width() / 2, tile->height() / 2);
+        return true;
+    case Qt::Key_Escape:
+        cancelDrag();
+        return held;
+    case Qt::Key_Left:
+        return moveBy(-step, 0);
+    case Qt::Key_Right:
+        return moveBy(step, 0);
+    case Qt::Key_Down:
+    case Qt::Key_Up: {
+        // Straight into the number's target row, or back to the height of its source row.
+        const std::optional<TilePlace> place = findTile(tile);
+        const int top = key.key() == Qt::Key_Down ? targetRowTop(place->k) : sourceRowTop(place->k);
+        return moveBy(0, top - tile->y());
+    }
+    default:
+        return false;
     }
 }

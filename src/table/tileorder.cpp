@@ -13,8 +13,14 @@ struct DropWindow
     int lastTop;
 };
 constexpr DropWindow kDropWindows[2] = {{110, 142}, {145, 177}};
+constexpr int kSourceRowTops[2] = {45, 77};
 constexpr int kTargetRowTops[2] = {126, 161};
 } // namespace
+
+int sourceRowTop(int k)
+{
+    return kSourceRowTops[k];
+}
 
 int targetRowTop(int k)
 {

@@ -7,7 +7,8 @@
 // Where a tile of the prime factor table may be dropped, and how a target row keeps its tiles in
 // order. Positions are pixels within the table panel; number 0 is the blue row, number 1 the red one.
 
-// The tile top of number k's target row.
+// The tile tops of number k's source row, into which its factors are loaded, and of its target row.
+int sourceRowTop(int k);
 int targetRowTop(int k);
 
 // A drop counts when the tile's top lies in its own target row's window and the tile lies between

@@ -2,6 +2,7 @@
 
 #include "stacking.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -65,6 +66,33 @@ void TPanel::paintEvent(QPaintEvent *)
         p.setFont(font());
         p.drawText(area, int(m_alignment | Qt::AlignVCenter) | Qt::TextSingleLine, m_text);
     }
+    // Only a panel that takes the keyboard focus (a tile of the open table) shows it, with a frame in
+    // its text colour that stands out on the bevels.
+    if (hasFocus()) {
+        QPen frame(palette().color(QPalette::WindowText), 2, Qt::DotLine);
+        p.setPen(frame);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(3, 3, -3, -3));
+    }
+}
+
+void TPanel::keyPressEvent(QKeyEvent *event)
+{
+    if (onKeyPress && onKeyPress(this, *event))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+void TPanel::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TPanel::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void TPanel::mousePressEvent(QMouseEvent *event)

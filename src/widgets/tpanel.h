@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+class QKeyEvent;
+
 enum class Bevel
 {
     None,
@@ -23,6 +25,8 @@ class TPanel : public QWidget
   public:
     using MouseButtonHandler = std::function<void(TPanel *sender, Qt::MouseButton button, int x, int y)>;
     using MouseMoveHandler = std::function<void(TPanel *sender, int x, int y)>;
+    // Gives whether the key was taken.
+    using KeyHandler = std::function<bool(TPanel *sender, const QKeyEvent &key)>;
 
     explicit TPanel(QWidget *parent);
 
@@ -37,12 +41,17 @@ class TPanel : public QWidget
     MouseButtonHandler onMouseDown;
     MouseMoveHandler onMouseMove;
     MouseButtonHandler onMouseUp;
+    // Keys reach a panel only while it can take the keyboard focus.
+    KeyHandler onKeyPress;
 
   protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
   private:
     QString m_text;
