@@ -11,6 +11,8 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     document()->setDocumentMargin(0);
+    // Tab moves on to the next control, so the keyboard never gets caught in a text box.
+    setTabChangesFocus(true);
     placeOnTop(this, Layer::Windowed);
 }
 
@@ -28,12 +30,4 @@ void TMemo::setLines(const QStringList &lines)
     // A screen reader names the box by its opening words unless it has a name of its own.
     if (accessibleName().isEmpty())
         setAccessibleName(lines.value(0).trimmed());
-}
-
-bool TMemo::focusNextPrevChild(bool next)
-{
-    // An editable box keeps Tab for itself; once hidden, it lets its window decide where the focus goes.
-    if (!isVisible())
-        return QWidget::focusNextPrevChild(next);
-    return QPlainTextEdit::focusNextPrevChild(next);
 }

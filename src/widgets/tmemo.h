@@ -12,7 +12,4 @@ class TMemo : public QPlainTextEdit
 
     void setColors(const QColor &background, const QColor &text);
     void setLines(const QStringList &lines);
-
-  protected:
-    bool focusNextPrevChild(bool next) override;
 };

@@ -1,0 +1,181 @@
+// Sorting the tiles by keyboard: Tab reaches a tile of the open table, Space picks it up, the arrows
+// move it, Space puts it down. Every keyboard drop must end exactly as a mouse drop at that place.
+#include "support/formfixture.h"
+#include "table/primefactortable.h"
+#include "widgets/tovalbutton.h"
+#include "widgets/tpanel.h"
+#include "widgets/tshape.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// The draws that pose ggT(12;18) = 6: 12 = 2*2*3 shares its last prime with 18 = 3*2*3.
+const QList<int> kTask12And18 = {0, 0, 0, 0, 1, 0, 0, 0, 1};
+
+struct Move
+{
+    int k;     // the number
+    int i;     // the tile
+    int left;  // where it is put down
+    bool down; // into the target row, or left at the height of the source row
+};
+
+// A window with ggT(12;18) posed and its table open, loaded through the workspace.
+struct OpenTable : FormFixture
+{
+    OpenTable() : FormFixture(kTask12And18)
+    {
+        for (const auto &[opener, row] :
+             {std::pair{"OvalButtonPfd1", "2*2*3\r"}, std::pair{"OvalButtonPfd2", "2*3*3\r"}}) {
+            click(control<TOvalButton>(QLatin1String(opener)));
+            typeKeys(QLatin1String(row));
+            click(control<TOvalButton>(QStringLiteral("OvalButtonFertig")));
+        }
+        auto *timer = control<QTimer>(QStringLiteral("Timer1"));
+        while (timer->isActive())
+            QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+        table = control<PrimeFactorTable>(QStringLiteral("PTab"));
+    }
+
+    TPanel *tile(int k, int i) const
+    {
+        return control<TPanel>(QStringLiteral("PFaktor[%1][%2]").arg(k).arg(i));
+    }
+
+    void dropByMouse(const Move &m) const
+    {
+        TPanel *t = tile(m.k, m.i);
+        const QPoint grip(5, 5);
+        const QPoint to(m.left, m.down ? (m.k == 0 ? 126 : 161) : t->y());
+        QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, t->mapTo(form.get(), grip));
+        const QPoint at = t->parentWidget()->mapTo(form.get(), to + grip);
+        QTest::mouseMove(form->windowHandle(), at);
+        QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, at);
+    }
+
+    void focusByTab(QWidget *target) const
+    {
+        for (int presses = 0; QApplication::focusWidget() != target; ++presses) {
+            QVERIFY2(presses < 1000, "Tab never reaches the tile");
+            key(Qt::Key_Tab, QStringLiteral("\t"));
+        }
+    }
+
+    void dropByKeyboard(const Move &m) const
+    {
+        TPanel *t = tile(m.k, m.i);
+        focusByTab(t);
+        key(Qt::Key_Space, QStringLiteral(" "));
+        if (m.down)
+            key(Qt::Key_Down);
+        int dx = m.left - t->x();
+        for (; std::abs(dx) >= 10; dx -= dx > 0 ? 10 : -10)
+            key(dx > 0 ? Qt::Key_Right : Qt::Key_Left);
+        for (; dx != 0; dx -= dx > 0 ? 1 : -1)
+            key(dx > 0 ? Qt::Key_Right : Qt::Key_Left, {}, Qt::ShiftModifier);
+        key(Qt::Key_Space, QStringLiteral(" "));
+    }
+
+    // The tiles and dots of both numbers and the order of the target rows, as a pupil sees them.
+    QString state() const
+    {
+        QString text;
+        for (int k = 0; k < 2; ++k) {
+            for (int i = 0; i < 3; ++i) {
+                const QRect r = tile(k, i)->geometry();
+                const TShape *dot = control<TShape>(QStringLiteral("SPunkt[%1][%2]").arg(k).arg(i));
+                text += QStringLiteral("tile %1/%2 %3,%4 %5; dot %6 %7\n")
+                            .arg(k)
+                            .arg(i)
+                            .arg(r.x())
+                            .arg(r.y())
+                            .arg(tile(k, i)->accessibleName())
+                            .arg(dot->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"))
+                            .arg(dot->x());
+            }
+            QStringList order;
+            for (const int i : table->zielFolge(k))
+                order << QString::number(i);
+            text += QStringLiteral("target row %1: %2\n").arg(k).arg(order.join(u' '));
+        }
+        for (const char *frame : {"STab1", "Stab2"})
+            text += QStringLiteral("%1 %2\n")
+                        .arg(QLatin1String(frame))
+                        .arg(control<TShape>(QLatin1String(frame))->isHidden());
+        return text;
+    }
+
+    PrimeFactorTable *table = nullptr;
+};
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Move>)
+
+class TestTileKeyboard : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void keyboardDropEndsAsTheMouseDropAtThatPlace_data()
+    {
+        QTest::addColumn<QList<Move>>("moves");
+        QTest::newRow("first tile into an empty row") << QList<Move>{{0, 2, 150, true}};
+        QTest::newRow("a tile before another") << QList<Move>{{0, 2, 150, true}, {0, 0, 120, true}};
+        QTest::newRow("at the same left goes behind and is pushed on")
+            << QList<Move>{{1, 0, 100, true}, {1, 1, 100, true}, {1, 2, 100, true}};
+        QTest::newRow("too close to its neighbour is pushed")
+            << QList<Move>{{0, 0, 200, true}, {0, 1, 205, true}};
+        QTest::newRow("moved within the target row")
+            << QList<Move>{{0, 0, 100, true}, {0, 1, 140, true}, {0, 0, 300, true}};
+        QTest::newRow("refused past the right end") << QList<Move>{{0, 0, 435, true}};
+        QTest::newRow("refused left of the row") << QList<Move>{{1, 1, 67, true}};
+        QTest::newRow("refused outside the row's window") << QList<Move>{{0, 1, 200, false}};
+    }
+    void keyboardDropEndsAsTheMouseDropAtThatPlace()
+    {
+        QFETCH(QList<Move>, moves);
+        OpenTable byMouse;
+        OpenTable byKeyboard;
+        for (const Move &m : moves) {
+            byMouse.dropByMouse(m);
+            byKeyboard.dropByKeyboard(m);
+            QCOMPARE(byKeyboard.state(), byMouse.state());
+        }
+        QVERIFY(byKeyboard.log->messages.isEmpty());
+    }
+
+    void escapePutsTheHeldTileBack()
+    {
+        OpenTable f;
+        TPanel *tile = f.tile(0, 1);
+        const QPoint start = tile->pos();
+        f.dropByMouse({0, 0, 150, true});
+        const QString before = f.state();
+        f.focusByTab(tile);
+        f.key(Qt::Key_Space, QStringLiteral(" "));
+        f.key(Qt::Key_Down);
+        f.key(Qt::Key_Right);
+        QVERIFY(!f.control<TShape>(QStringLiteral("STab1"))->isHidden());
+        f.key(Qt::Key_Escape, QStringLiteral("\x1b"));
+        QCOMPARE(tile->pos(), start);
+        QCOMPARE(f.state(), before);
+    }
+
+    void tilesTakeTheFocusOnlyWhileTheTableIsOpen()
+    {
+        OpenTable f;
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(f.tile(0, i)->focusPolicy(), Qt::TabFocus);
+        // A click never gives a tile the focus: the mouse path looks as it always did.
+        f.dropByMouse({0, 0, 150, true});
+        QVERIFY(!f.tile(0, 0)->hasFocus());
+        f.type(f.control<QWidget>(QStringLiteral("ETab")), QStringLiteral("6\r"));
+        f.click(f.control<TOvalButton>(QStringLiteral("OvalButtonNaechsteAufgabe")));
+        QCOMPARE(f.tile(0, 0)->focusPolicy(), Qt::NoFocus);
+    }
+};
+
+QTEST_MAIN(TestTileKeyboard)
+#include "tst_tilekeyboard.moc"
