@@ -87,13 +87,14 @@ void TForm1::closeEvent(QCloseEvent *event)
         FormInfo->close();
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void TForm1::setVisible(bool visible)
 {
-    if (!m_centred) {
+    // Placed before the window system has the window, so that the position is the frame's.
+    if (visible && !m_centred) {
         m_centred = true;
         centreOnScreen(this);
     }
-    QWidget::showEvent(event);
+    QWidget::setVisible(visible);
 }
 
 bool TForm1::event(QEvent *event)

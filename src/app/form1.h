@@ -33,6 +33,8 @@ class TForm1 : public QWidget
   public:
     explicit TForm1(Environment environment, QWidget *parent = nullptr);
     ~TForm1() override;
+    // Centres the window when it is first shown.
+    void setVisible(bool visible) override;
 
     // app/form1.cpp
     void setInfoWindow(QWidget *infoWindow) { FormInfo = infoWindow; }
@@ -192,7 +194,6 @@ class TForm1 : public QWidget
 
   protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 

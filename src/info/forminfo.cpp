@@ -53,11 +53,12 @@ void TFormInfo::closeEvent(QCloseEvent *event)
     event->ignore();
 }
 
-void TFormInfo::showEvent(QShowEvent *event)
+void TFormInfo::setVisible(bool visible)
 {
-    if (!m_centred) {
+    // Placed before the window system has the window, so that the position is the frame's.
+    if (visible && !m_centred) {
         m_centred = true;
         centreOnScreen(this);
     }
-    QWidget::showEvent(event);
+    QWidget::setVisible(visible);
 }

@@ -16,6 +16,8 @@ class TFormInfo : public QWidget
 
   public:
     explicit TFormInfo(QWidget *parent = nullptr);
+    // Centres the window when it is first shown; later it reopens where it was left.
+    void setVisible(bool visible) override;
 
     // Puts the credit lines into the footer.
     void FormCreate();
@@ -54,7 +56,6 @@ class TFormInfo : public QWidget
 
   protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
   private:
     // Defined in forminfo_layout.cpp.

@@ -21,7 +21,8 @@ void setUpFormWindow(QWidget *window, const QString &name)
 
 void centreOnScreen(QWidget *window)
 {
+    const QRect available = window->screen()->availableGeometry();
     QRect frame = window->frameGeometry();
-    frame.moveCenter(window->screen()->availableGeometry().center());
-    window->move(frame.topLeft());
+    frame.moveCenter(available.center());
+    window->move(qMax(frame.left(), available.left()), qMax(frame.top(), available.top()));
 }

@@ -12,5 +12,6 @@ constexpr Qt::WindowFlags kFormWindowFlags = Qt::Window | Qt::WindowTitleHint | 
 
 // Gives a window its layout name, the designed client size, the panel colour, the program's font and icon.
 void setUpFormWindow(QWidget *window, const QString &name);
-// Moves a top-level window, frame included, to the centre of its screen's available area.
+// Moves a top-level window, frame included, to the centre of its screen's available area. A window
+// larger than that area (large text settings scale it up) keeps its title bar and top-left corner on it.
 void centreOnScreen(QWidget *window);
