@@ -12,6 +12,7 @@
 #ifdef PROBE_ZERLIX
 #include "widgets/environment.h"
 #include "app/form1.h"
+#include "app/identity.h"
 #include "info/forminfo.h"
 #include "widgets/fonts.h"
 #endif
@@ -48,7 +49,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
 #ifdef PROBE_ZERLIX
-    QApplication::setApplicationName(QStringLiteral("Zerlix"));
+    setApplicationIdentity();
     loadBundledFonts();
     TForm1 window(realEnvironment());
     TFormInfo info;

@@ -12,9 +12,8 @@
 #include <QCloseEvent>
 
 TForm1::TForm1(Environment environment, QWidget *parent)
-    : QWidget(parent, kFormWindowFlags), m_environment(std::move(environment))
+    : TForm(QStringLiteral("Form1"), parent), m_environment(std::move(environment))
 {
-    setUpFormWindow(this, QStringLiteral("Form1"));
 
     m_OvalButtonPfd1 =
         createOvalButton(this, QStringLiteral("OvalButtonPfd1"), {320, 282, 369, 33}, {}, FontStyle::Bold,
@@ -167,7 +166,7 @@ bool TForm1::event(QEvent *event)
     // A modal box or another window takes the mouse: the held tile will not see its release.
     if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate)
         m_table->cancelDrag();
-    return QWidget::event(event);
+    return TForm::event(event);
 }
 
 bool TForm1::focusNextPrevChild(bool next)
@@ -179,7 +178,7 @@ bool TForm1::focusNextPrevChild(bool next)
         focused->clearFocus();
         return true;
     }
-    return QWidget::focusNextPrevChild(next);
+    return TForm::focusNextPrevChild(next);
 }
 
 void TForm1::OvalButtonEndeClick()

@@ -2,6 +2,7 @@
 
 #include "task/taskgen.h"
 #include "widgets/environment.h"
+#include "widgets/formwindow.h"
 
 #include <QList>
 #include <QWidget>
@@ -16,13 +17,15 @@ class TOvalButton;
 // The main window. It composes the panels, owns the window-level buttons and the task, and runs the
 // steps that cross panels: posing a task, handing a finished factorization to the table, and a right
 // answer closing the aids and advancing the board.
-class TForm1 : public QWidget
+class TForm1 : public TForm
 {
     Q_OBJECT
 
   public:
     explicit TForm1(Environment environment, QWidget *parent = nullptr);
     ~TForm1() override;
+    // Centres the window when it is first shown.
+    void setVisible(bool visible) override;
 
     void setInfoWindow(QWidget *infoWindow) { m_FormInfo = infoWindow; }
 

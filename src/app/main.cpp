@@ -1,5 +1,6 @@
 #include "app/credits.h"
 #include "app/form1.h"
+#include "app/identity.h"
 #include "info/forminfo.h"
 #include "widgets/accessibility.h"
 #include "widgets/environment.h"
@@ -11,7 +12,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zerlix"));
+    setApplicationIdentity();
     loadBundledFonts();
     installGermanQtTexts();
     installAccessibility();

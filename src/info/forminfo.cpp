@@ -7,9 +7,8 @@
 
 #include <QCloseEvent>
 
-TFormInfo::TFormInfo(const InfoCredits &credits, QWidget *parent) : QWidget(parent, kFormWindowFlags)
+TFormInfo::TFormInfo(const InfoCredits &credits, QWidget *parent) : TForm(QStringLiteral("FormInfo"), parent)
 {
-    setUpFormWindow(this, QStringLiteral("FormInfo"));
     setWindowTitle(QStringLiteral("  Info zum Programm Zerlix"));
 
     buildIntroductionPanel();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "widgets/formwindow.h"
 #include <QString>
+
 #include <QWidget>
 
 class TAPHeadLabel;
@@ -19,7 +21,7 @@ struct InfoCredits
 };
 
 // The window that explains the method. It is created once, hidden, and closing it only hides it.
-class TFormInfo : public QWidget
+class TFormInfo : public TForm
 {
     Q_OBJECT
 

@@ -1,9 +1,9 @@
 #include "dialogs.h"
 
-#include <QGuiApplication>
+#include "formwindow.h"
+
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 QMessageBox::Icon toQt(MessageIcon icon)
@@ -17,13 +17,6 @@ QMessageBox::Icon toQt(MessageIcon icon)
         break;
     }
     return QMessageBox::NoIcon;
-}
-
-void centreOnScreen(QMessageBox &box)
-{
-    box.adjustSize();
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    box.move(screen.center() - box.rect().center());
 }
 } // namespace
 
@@ -43,7 +36,8 @@ bool askYesNo(QWidget *parent, const QString &caption, const QString &text)
     QPushButton *no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
-    centreOnScreen(box);
+    box.adjustSize();
+    centreOnScreen(&box);
     box.exec();
     return box.clickedButton() == yes;
 }

@@ -3,45 +3,40 @@
 #include "delphicolor.h"
 #include "fonts.h"
 
-#include <QEvent>
 #include <QIcon>
 #include <QScreen>
-#include <QWidget>
 
 namespace {
-class CentreOnFirstShow : public QObject
-{
-  public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            centreOnScreen(static_cast<QWidget *>(watched));
-            deleteLater();
-            watched->removeEventFilter(this);
-        }
-        return false;
-    }
-};
+constexpr Qt::WindowFlags kFormWindowFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                             Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                             Qt::WindowCloseButtonHint;
 } // namespace
 
-void setUpFormWindow(QWidget *window, const QString &name)
+TForm::TForm(const QString &name, QWidget *parent) : QWidget(parent, kFormWindowFlags)
 {
-    window->setObjectName(name);
-    window->setFixedSize(736, 573);
-    QPalette pal = window->palette();
+    setObjectName(name);
+    setFixedSize(736, 573);
+    QPalette pal = palette();
     pal.setColor(QPalette::Window, colorFromBgr(Bgr::panel));
-    window->setPalette(pal);
-    window->setAutoFillBackground(true);
-    window->setFont(uiFont(11));
-    window->setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
-    window->installEventFilter(new CentreOnFirstShow(window));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(uiFont(11));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible && !m_placed) {
+        m_placed = true;
+        centreOnScreen(this);
+    }
+    QWidget::setVisible(visible);
 }
 
 void centreOnScreen(QWidget *window)
 {
+    const QRect available = window->screen()->availableGeometry();
     QRect frame = window->frameGeometry();
-    frame.moveCenter(window->screen()->availableGeometry().center());
-    window->move(frame.topLeft());
+    frame.moveCenter(available.center());
+    window->move(qMax(frame.left(), available.left()), qMax(frame.top(), available.top()));
 }

@@ -1,17 +1,24 @@
 #pragma once
 
-#include <Qt>
+#include <QWidget>
 
-class QString;
-class QWidget;
+// A window of the program: fixed designed client size, the panel colour, the program's font and icon,
+// a title bar with system menu, minimise, maximise and close. It is centred on its screen when it is
+// first shown and reopens wherever it was left.
+class TForm : public QWidget
+{
+    Q_OBJECT
 
-// The program's windows: fixed size, title bar with system menu, minimise, maximise and close.
-constexpr Qt::WindowFlags kFormWindowFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                             Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                                             Qt::WindowCloseButtonHint;
+  public:
+    explicit TForm(const QString &name, QWidget *parent = nullptr);
 
-// Gives a window its layout name, the designed client size, the panel colour, the program's font and
-// icon; the window is centred on its screen when it is first shown and reopens wherever it was left.
-void setUpFormWindow(QWidget *window, const QString &name);
-// Moves a top-level window, frame included, to the centre of its screen's available area.
+    // Places the window before the window system has it, so that the position is the frame's.
+    void setVisible(bool visible) override;
+
+  private:
+    bool m_placed = false;
+};
+
+// Moves a top-level window, frame included, to the centre of its screen's available area. A window
+// larger than that area (large text settings scale it up) keeps its title bar and top-left corner on it.
 void centreOnScreen(QWidget *window);

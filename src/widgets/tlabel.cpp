@@ -9,6 +9,7 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
     setMargin(0);
     setIndent(0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setTextColor(Qt::black);
     placeOnTop(this, Layer::Surface);
 }
 

@@ -16,6 +16,7 @@ class TLabel : public QLabel
     void setAutoSize(bool autoSize);
     // Fills the box with the colour; an invalid colour leaves the label transparent.
     void setBackground(const QColor &color);
+    // Black unless set otherwise: a desktop's palette (a dark theme) never replaces the designed colour.
     void setTextColor(const QColor &color);
     void setText(const QString &text);
 

@@ -11,6 +11,10 @@
 TOvalButton::TOvalButton(QWidget *parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    // The designed caption colour, which a desktop's palette (a dark theme) must not replace.
+    QPalette pal = palette();
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(pal);
     placeOnTop(this, Layer::Surface);
 }
 

@@ -27,6 +27,10 @@ QRect drawBevel(QPainter &p, const QRect &rect, Bevel bevel)
 
 TPanel::TPanel(QWidget *parent) : QWidget(parent)
 {
+    // The designed caption colour, which a desktop's palette (a dark theme) must not replace.
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
     placeOnTop(this, Layer::Windowed);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/environment.h"
+#include "widgets/environment.h"
 
 #include <QList>
 #include <QRandomGenerator>

@@ -1,0 +1,130 @@
+// Run on screens of several sizes and scales (see CMakeLists.txt). A window that fits its screen's
+// available area is centred on it. One that the desktop's text size or scale factor makes larger than
+// that area keeps its title bar and top-left corner on it, so the pupil can still reach and move it.
+#include "info/forminfo.h"
+#include "support/formfixture.h"
+#include "widgets/dialogs.h"
+#include "widgets/tovalbutton.h"
+
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// Empty if the frame lies on the available area as described above; otherwise what is wrong. Along an
+// axis where it fits, the window may be off centre by its frame (plus a pixel of rounding), which the
+// window system adds only after the window has been placed.
+QString misplacement(const QRect &frame, const QRect &available, const QSize &frameAllowance)
+{
+    const auto axis = [](const char *name, int start, int extent, int areaStart, int areaExtent,
+                         int allowance) -> QString {
+        if (extent > areaExtent) {
+            if (start == areaStart)
+                return {};
+            return QStringLiteral("too large along %1, yet starts at %2 instead of the edge %3")
+                .arg(QLatin1String(name))
+                .arg(start)
+                .arg(areaStart);
+        }
+        const int before = start - areaStart;
+        const int after = areaStart + areaExtent - (start + extent);
+        if (before >= 0 && after >= 0 && qAbs(before - after) <= allowance + 1)
+            return {};
+        return QStringLiteral("not centred along %1: %2 pixels before, %3 after")
+            .arg(QLatin1String(name))
+            .arg(before)
+            .arg(after);
+    };
+    QStringList faults{
+        axis("x", frame.left(), frame.width(), available.left(), available.width(), frameAllowance.width()),
+        axis("y", frame.top(), frame.height(), available.top(), available.height(), frameAllowance.height())};
+    faults.removeAll(QString());
+    return faults.join(QStringLiteral("; "));
+}
+
+QString describe(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect available = window->screen()->availableGeometry();
+    return QStringLiteral("frame %1,%2 %3x%4 on %5,%6 %7x%8")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(available.x())
+        .arg(available.y())
+        .arg(available.width())
+        .arg(available.height());
+}
+} // namespace
+
+class TestPlacement : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void windowsAreCentredOrKeepTheirTitleBarOnTheScreen_data()
+    {
+        QTest::addColumn<bool>("info");
+        QTest::newRow("main window") << false;
+        QTest::newRow("info window") << true;
+    }
+
+    void windowsAreCentredOrKeepTheirTitleBarOnTheScreen()
+    {
+        QFETCH(bool, info);
+        FormFixture f;
+        TFormInfo infoWindow;
+        f.form->setInfoWindow(&infoWindow);
+        QWidget *window = f.form.get();
+        if (info) {
+            f.click(f.control<TOvalButton>(QStringLiteral("OvalButtonInfo")));
+            QVERIFY(QTest::qWaitForWindowExposed(&infoWindow));
+            window = &infoWindow;
+        }
+        // The layout keeps its size in logical pixels at every scale.
+        QCOMPARE(window->size(), QSize(736, 573));
+        const QString fault = misplacement(window->frameGeometry(), window->screen()->availableGeometry(),
+                                           window->frameGeometry().size() - window->size());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("; ") + describe(window)));
+    }
+
+    void messageBoxesStayOnTheScreen_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::newRow("close question") << true;
+        QTest::newRow("error message") << false;
+    }
+
+    void messageBoxesStayOnTheScreen()
+    {
+        QFETCH(bool, question);
+        FormFixture f;
+        QString fault = QStringLiteral("no message box shown");
+        QTimer::singleShot(0, [&fault] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            if (QTest::qWaitForWindowExposed(box)) {
+                const QRect frame = box->frameGeometry();
+                const QRect available = box->screen()->availableGeometry();
+                const bool fits = frame.width() <= available.width() && frame.height() <= available.height();
+                fault = available.contains(frame.topLeft()) && (!fits || available.contains(frame))
+                            ? QString()
+                            : describe(box);
+            }
+            box->close();
+        });
+        if (question)
+            askYesNo(f.form.get(), QStringLiteral("Warnung"), QStringLiteral("Programm beenden?"));
+        else
+            showMessageBox(f.form.get(), QStringLiteral("Zerlix"),
+                           QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(QString(40, u'9')),
+                           MessageIcon::Error);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+};
+
+QTEST_MAIN(TestPlacement)
+#include "tst_placement.moc"
