@@ -24,8 +24,6 @@ class TForm1 : public TForm
   public:
     explicit TForm1(Environment environment, QWidget *parent = nullptr);
     ~TForm1() override;
-    // Centres the window when it is first shown.
-    void setVisible(bool visible) override;
 
     void setInfoWindow(QWidget *infoWindow) { m_FormInfo = infoWindow; }
 
