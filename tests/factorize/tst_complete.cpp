@@ -12,9 +12,9 @@
 
 namespace {
 // A window whose task has the numbers given.
-struct Task : FormFixture
+struct TaskWindow : FormFixture
 {
-    Task(int first, int second) { form->Zahlen = {first, second}; }
+    TaskWindow(int first, int second) { form->Zahlen = {first, second}; }
 
     void open(int number) const { click(number == 0 ? form->OvalButtonPfd1 : form->OvalButtonPfd2); }
 
@@ -51,7 +51,7 @@ class TestComplete : public QObject
     void rowWithAFactorThatIsNotPrimeOpensTheNextRow()
     {
         QFETCH(QString, row);
-        Task f(12, 18);
+        TaskWindow f(12, 18);
         TForm1 &form = *f.form;
         f.open(0);
         f.accept(row);
@@ -81,7 +81,7 @@ class TestComplete : public QObject
 
     void refusedFifthRowScrollsTheRows()
     {
-        Task f(12, 18);
+        TaskWindow f(12, 18);
         TForm1 &form = *f.form;
         f.open(0);
         for (const char *row : {"12", "2*6", "3*4", "4*3"}) {
@@ -101,7 +101,7 @@ class TestComplete : public QObject
 
     void primeRowLoadsTilesJoinedByDots()
     {
-        Task f(12, 18);
+        TaskWindow f(12, 18);
         TForm1 &form = *f.form;
         f.load(0, "2*2*3");
 
@@ -136,7 +136,7 @@ class TestComplete : public QObject
 
     void leadingZeroLoadsThePlainNumber()
     {
-        Task f(12, 18);
+        TaskWindow f(12, 18);
         f.load(0, "2*2*03");
         QCOMPARE(f.form->PFaktor[0][2]->text(), QStringLiteral("3"));
         QCOMPARE(f.form->PFaktor[0][2]->width(), 14);
@@ -152,7 +152,7 @@ class TestComplete : public QObject
     void secondNumberOpensTheTable()
     {
         QFETCH(int, firstLoaded);
-        Task f(12, 78);
+        TaskWindow f(12, 78);
         TForm1 &form = *f.form;
         const QStringList rows{"2*2*3", "2*3*13"};
         form.ZielAnzahl = {3, 2};
