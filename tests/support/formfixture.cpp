@@ -31,10 +31,10 @@ FormFixture::FormFixture(QList<int> scriptedRandom) : log(std::make_shared<Envir
     }();
     Q_UNUSED(fontsLoaded);
     log->scriptedRandom = std::move(scriptedRandom);
-    form = std::make_unique<TForm1>(testEnvironment(log));
-    form->show();
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
+    m_form = std::make_unique<TForm1>(testEnvironment(log));
+    m_form->show();
+    m_form->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_form.get()))
         qWarning("main window not active");
 }
 
@@ -42,7 +42,7 @@ FormFixture::~FormFixture() = default;
 
 QWidget *FormFixture::window() const
 {
-    return form.get();
+    return m_form.get();
 }
 
 void FormFixture::click(QWidget *widget) const
@@ -125,70 +125,70 @@ void FormFixture::openTable(const QString &row0, const QString &row1) const
 
 Task FormFixture::task() const
 {
-    return Task{form->IstGgT, form->Zahlen, form->Ergebnis};
+    return Task{m_form->IstGgT, m_form->Zahlen, m_form->Ergebnis};
 }
 
 int FormFixture::taskNumber() const
 {
-    return form->AufgabenNr;
+    return m_form->AufgabenNr;
 }
 
 unsigned FormFixture::solvedCount() const
 {
-    return form->Geloest;
+    return m_form->Geloest;
 }
 
 int FormFixture::openNumber() const
 {
-    return form->AktZahl;
+    return m_form->AktZahl;
 }
 
 int FormFixture::row() const
 {
-    return form->PfdZeile;
+    return m_form->PfdZeile;
 }
 
 QList<int> FormFixture::factors(int k) const
 {
-    return firstEntries(form->Faktoren[k], form->FaktorAnzahl[k], "the factors", k);
+    return firstEntries(m_form->Faktoren[k], m_form->FaktorAnzahl[k], "the factors", k);
 }
 
 bool FormFixture::tableActive() const
 {
-    return form->TabelleAktiv;
+    return m_form->TabelleAktiv;
 }
 
 int FormFixture::revealStep() const
 {
-    return form->AnimSchritt;
+    return m_form->AnimSchritt;
 }
 
 int FormFixture::rightEdge() const
 {
-    return form->RechterRand;
+    return m_form->RechterRand;
 }
 
 QList<int> FormFixture::targetRow(int k) const
 {
-    return firstEntries(form->ZielFolge[k], form->ZielAnzahl[k], "the target row", k);
+    return firstEntries(m_form->ZielFolge[k], m_form->ZielAnzahl[k], "the target row", k);
 }
 
 Qt::MouseButton FormFixture::dragButton() const
 {
-    return form->DragButton;
+    return m_form->DragButton;
 }
 
 void FormFixture::progressStep() const
 {
-    form->AufgabeRichtig();
+    m_form->AufgabeRichtig();
 }
 
 void FormFixture::tilePressFrom(QObject *sender) const
 {
-    form->NewMouseDown(sender, Qt::LeftButton, 3, 3);
+    m_form->NewMouseDown(sender, Qt::LeftButton, 3, 3);
 }
 
 void FormFixture::setInfoWindow(QWidget *infoWindow) const
 {
-    form->setInfoWindow(infoWindow);
+    m_form->setInfoWindow(infoWindow);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/form1.h"
 #include "support/taskscript.h"
 #include "support/testenvironment.h"
 #include "task/taskgen.h"
@@ -92,5 +91,7 @@ class FormFixture
     void setInfoWindow(QWidget *infoWindow) const;
 
     std::shared_ptr<EnvironmentLog> log;
-    std::unique_ptr<TForm1> form;
+
+  private:
+    std::unique_ptr<TForm1> m_form;
 };
