@@ -53,7 +53,7 @@ class TestAccessibility : public QObject
     {
         FormFixture f;
         TFormInfo info;
-        for (QWidget *window : {static_cast<QWidget *>(f.form.get()), static_cast<QWidget *>(&info)}) {
+        for (QWidget *window : {f.window(), static_cast<QWidget *>(&info)}) {
             const QStringList nameless = namelessInteractive(QAccessible::queryAccessibleInterface(window));
             QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u", ")));
         }
@@ -72,23 +72,19 @@ class TestAccessibility : public QObject
 
         auto *clock = f.control<TLEDDisplay>("LEDDisplay1");
         QCOMPARE(QAccessible::queryAccessibleInterface(clock)->role(), QAccessible::Clock);
-        f.form->Sekunden = 41;
-        f.form->Timer2Timer();
+        f.tick("Timer2", 42 - clock->value());
         QCOMPARE(nameOf(clock), QStringLiteral("Uhr: 42 Sekunden"));
 
         QCOMPARE(nameOf(f.control<TPanel>("Panel1")), QStringLiteral("Slalom: Aufgabe 0 von 10 geschafft"));
-        f.type(f.control<TEdit>("EErgebnis"), QString::number(f.form->Ergebnis) + u'\r');
+        f.type(f.control<TEdit>("EErgebnis"), QString::number(f.task().Ergebnis) + u'\r');
         QCOMPARE(nameOf(f.control<TPanel>("Panel1")), QStringLiteral("Slalom: Aufgabe 1 von 10 geschafft"));
     }
 
     void tilesSayTheirFactorAndNumber()
     {
-        FormFixture f;
-        f.form->Zahlen = {12, 18};
+        FormFixture f(taskScript(true, {2, 2, 3}, {3, 2, 3}));
         f.click(f.control<TOvalButton>("OvalButtonPfd2"));
-        auto *entry = f.control<TEdit>("Epfd");
-        entry->setFocus();
-        f.type(entry, QStringLiteral("2*3*3\r"));
+        f.type(f.control<TEdit>("Epfd"), QStringLiteral("2*3*3\r"));
         f.click(f.control<TOvalButton>("OvalButtonFertig"));
         auto *tile = f.control<TPanel>("PFaktor[1][2]");
         QCOMPARE(nameOf(tile), QStringLiteral("Primfaktor 3 der zweiten Zahl"));

@@ -2,6 +2,7 @@
 // text X11 attaches to them; dead keys and input methods commit text; a modal box can take the mouse
 // in the middle of a drag.
 #include "support/formfixture.h"
+#include "support/mouse.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
@@ -20,25 +21,7 @@ namespace {
 // A window whose task is ggT(12;18) = 6.
 struct TaskFixture : FormFixture
 {
-    TaskFixture()
-    {
-        form->Zahlen = {12, 18};
-        form->IstGgT = true;
-        form->Ergebnis = 6;
-    }
-
-    // Factorizes both numbers, "fertig" after each, and plays the table's reveal to its end.
-    void openTable() const
-    {
-        for (const auto &[opener, row] :
-             {std::pair{form->OvalButtonPfd1, "2*2*3"}, std::pair{form->OvalButtonPfd2, "2*3*3"}}) {
-            click(opener);
-            type(form->Epfd, QString::fromLatin1(row) + u'\r');
-            click(form->OvalButtonFertig);
-        }
-        while (form->Timer1->isActive())
-            form->Timer1Timer();
-    }
+    TaskFixture() : FormFixture(taskScript(true, {2, 2, 3}, {3, 2, 3})) {}
 
     // Plays a line of keys through the window's focus. Characters are typed as keys with their text;
     // "{Delete}" and the like are named keys with the text X11 attaches to them; "{IM:é}" is text
@@ -86,7 +69,7 @@ struct TaskFixture : FormFixture
     QString screen() const
     {
         QString text;
-        for (const QWidget *w : form->findChildren<QWidget *>()) {
+        for (const QWidget *w : window()->findChildren<QWidget *>()) {
             if (w->objectName().isEmpty() || w->objectName() == u"LEDDisplay1")
                 continue;
             const QRect r = w->geometry();
@@ -99,18 +82,15 @@ struct TaskFixture : FormFixture
                     .arg(r.height())
                     .arg(w->property("text").toString());
         }
-        return text + QStringLiteral("solved %1, posed %2").arg(form->Geloest).arg(form->AufgabenNr);
+        return text + QStringLiteral("solved %1, posed %2").arg(solvedCount()).arg(taskNumber());
     }
 
-    // Presses a tile with the left button and moves it by `by`, through the window.
-    QPoint pressAndMove(TPanel *tile, QPoint by) const
-    {
-        QPoint at = tile->mapTo(form.get(), QPoint(5, 5));
-        QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, at);
-        at += by;
-        QTest::mouseMove(form->windowHandle(), at);
-        return at;
-    }
+    TEdit *const EErgebnis = control<TEdit>("EErgebnis");
+    TEdit *const Epfd = control<TEdit>("Epfd");
+    TEdit *const ETab = control<TEdit>("ETab");
+    TOvalButton *const OvalButtonPfd1 = control<TOvalButton>("OvalButtonPfd1");
+    TImage *const Ifalsch = control<TImage>("Ifalsch");
+    TImage *const Irichtig = control<TImage>("Irichtig");
 };
 
 enum class Entry
@@ -126,15 +106,15 @@ TEdit *focusEntry(const TaskFixture &f, Entry entry)
 {
     switch (entry) {
     case Entry::Answer:
-        f.click(f.form->EErgebnis);
-        return f.form->EErgebnis;
+        f.click(f.EErgebnis);
+        return f.EErgebnis;
     case Entry::WorkspaceRow:
-        f.click(f.form->OvalButtonPfd1);
-        return f.form->Epfd;
+        f.click(f.OvalButtonPfd1);
+        return f.Epfd;
     case Entry::TableCheck:
-        f.openTable();
-        f.click(f.form->ETab);
-        return f.form->ETab;
+        f.openTable("2*2*3", "2*3*3");
+        f.click(f.ETab);
+        return f.ETab;
     }
     return nullptr;
 }
@@ -199,10 +179,10 @@ class TestDesktopInput : public QObject
         TaskFixture f;
         focusEntry(f, Entry::WorkspaceRow);
         f.play(QStringLiteral("52\r"));
-        QVERIFY(!f.form->Ifalsch->isHidden());
+        QVERIFY(!f.Ifalsch->isHidden());
         f.play(QStringLiteral("{Home}{Delete}"));
-        QCOMPARE(f.form->Epfd->text(), QStringLiteral("2"));
-        QVERIFY(!f.form->Ifalsch->isHidden());
+        QCOMPARE(f.Epfd->text(), QStringLiteral("2"));
+        QVERIFY(!f.Ifalsch->isHidden());
     }
 
     void furtherEntersAfterARightAnswerChangeNothing_data()
@@ -221,7 +201,7 @@ class TestDesktopInput : public QObject
         TaskFixture f;
         focusEntry(f, entry);
         f.play(QStringLiteral("6\r"));
-        QCOMPARE(f.form->Geloest, 1u);
+        QCOMPARE(f.solvedCount(), 1u);
         const QString solved = f.screen();
 
         for (int n = 0; n < enters; ++n)
@@ -235,19 +215,17 @@ class TestDesktopInput : public QObject
     {
         FormFixture f;
         for (int task = 1; task <= 10; ++task) {
-            f.type(f.form->EErgebnis, QString::number(f.form->Ergebnis) + u'\r');
-            QCOMPARE(f.form->Geloest, unsigned(task));
+            f.type(f.control<TEdit>("EErgebnis"), QString::number(f.task().Ergebnis) + u'\r');
+            QCOMPARE(f.solvedCount(), unsigned(task));
             if (task < 10)
-                f.click(f.form->OvalButtonNaechsteAufgabe);
+                f.click(f.control<TOvalButton>("OvalButtonNaechsteAufgabe"));
         }
         for (int n = 0; n < 25; ++n)
             f.pressEnter();
-        QCOMPARE(f.form->Geloest, 10u);
-        for (QWidget *hidden :
-             std::initializer_list<QWidget *>{f.form->OvalButtonNaechsteAufgabe, f.form->EErgebnis,
-                                              f.form->OvalButtonOk, f.form->Ppfd, f.form->PTab})
-            QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
-        QVERIFY(f.form->close());
+        QCOMPARE(f.solvedCount(), 10u);
+        for (const char *hidden : {"OvalButtonNaechsteAufgabe", "EErgebnis", "OvalButtonOk", "Ppfd", "PTab"})
+            QVERIFY2(f.control<QWidget>(hidden)->isHidden(), hidden);
+        QVERIFY(f.window()->close());
         QCOMPARE(f.log->questions, 0);
     }
 
@@ -255,8 +233,8 @@ class TestDesktopInput : public QObject
     {
         FormFixture f;
         for (int n = 0; n < 14; ++n)
-            f.form->AufgabeRichtig();
-        QCOMPARE(f.form->Geloest, 10u);
+            f.progressStep();
+        QCOMPARE(f.solvedCount(), 10u);
         QVERIFY(!f.control<TImage>("ImagePokal")->isHidden());
     }
 
@@ -266,17 +244,17 @@ class TestDesktopInput : public QObject
         TaskFixture f;
         focusEntry(f, Entry::WorkspaceRow);
         f.play(QStringLiteral("2*6\r"));
-        QVERIFY(!f.form->Irichtig->isHidden());
+        QVERIFY(!f.Irichtig->isHidden());
         QVERIFY(!qobject_cast<TEdit *>(QApplication::focusWidget()));
 
         f.play(QStringLiteral("\r3\r"));
-        QVERIFY(f.form->EErgebnis->text().isEmpty());
+        QVERIFY(f.EErgebnis->text().isEmpty());
         QVERIFY(f.log->messages.isEmpty());
-        QCOMPARE(f.form->LZeile[0]->text(), QStringLiteral("2*6"));
+        QCOMPARE(f.control<TLabel>("LZeile[0]")->text(), QStringLiteral("2*6"));
 
         // A click puts the pupil back into an entry.
-        f.type(f.form->EErgebnis, QStringLiteral("6"));
-        QCOMPARE(f.form->EErgebnis->text(), QStringLiteral("6"));
+        f.type(f.EErgebnis, QStringLiteral("6"));
+        QCOMPARE(f.EErgebnis->text(), QStringLiteral("6"));
     }
 
     void undoDoesNotBringBackWhatTheProgramSet_data()
@@ -301,29 +279,29 @@ class TestDesktopInput : public QObject
         TaskFixture f;
         TEdit *field = nullptr;
         if (place == u"next task") {
-            f.type(f.form->EErgebnis, QStringLiteral("6\r"));
-            f.click(f.form->OvalButtonNaechsteAufgabe);
-            f.click(f.form->EErgebnis);
-            field = f.form->EErgebnis;
+            f.type(f.EErgebnis, QStringLiteral("6\r"));
+            f.click(f.control<TOvalButton>("OvalButtonNaechsteAufgabe"));
+            f.click(f.EErgebnis);
+            field = f.EErgebnis;
         } else if (place == u"weiter zerlegen") {
             focusEntry(f, Entry::WorkspaceRow);
             f.play(QStringLiteral("2*6\r"));
-            f.click(f.form->OvalButtonWeiter);
-            field = f.form->Epfd;
+            f.click(f.control<TOvalButton>("OvalButtonWeiter"));
+            field = f.Epfd;
         } else if (place == u"second number") {
             focusEntry(f, Entry::WorkspaceRow);
             f.play(QStringLiteral("2*2*3\r"));
-            f.click(f.form->OvalButtonFertig);
-            f.click(f.form->OvalButtonPfd2);
-            field = f.form->Epfd;
+            f.click(f.control<TOvalButton>("OvalButtonFertig"));
+            f.click(f.control<TOvalButton>("OvalButtonPfd2"));
+            field = f.Epfd;
         } else if (place == u"trimmed row") {
             focusEntry(f, Entry::WorkspaceRow);
             f.play(QStringLiteral("*5*\r"));
-            field = f.form->Epfd;
+            field = f.Epfd;
         } else {
             focusEntry(f, Entry::TableCheck);
             f.play(QStringLiteral("*4*\r"));
-            field = f.form->ETab;
+            field = f.ETab;
         }
         QCOMPARE(QApplication::focusWidget(), field);
         f.play(QStringLiteral("{Undo}"));
@@ -343,15 +321,18 @@ class TestDesktopInput : public QObject
     {
         QFETCH(bool, byModalBox);
         TaskFixture f;
-        f.openTable();
-        TPanel *held = f.form->PFaktor[0][0];
+        f.openTable("2*2*3", "2*3*3");
+        auto *held = f.control<TPanel>("PFaktor[0][0]");
+        auto *frame = f.control<TShape>("STab1");
         const QPoint start = held->pos();
-        f.pressAndMove(held, {60, 81});
-        QVERIFY(!f.form->STab1->isHidden());
+        Mouse mouse;
+        mouse.grab(held, Qt::LeftButton);
+        mouse.moveBy(held, {60, 81});
+        QVERIFY(!frame->isHidden());
 
         if (byModalBox) {
             // The release goes to the box.
-            QDialog box(f.form.get());
+            QDialog box(f.window());
             box.setModal(true);
             QTimer::singleShot(0, &box, [&box] {
                 QTest::mouseRelease(box.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -365,27 +346,25 @@ class TestDesktopInput : public QObject
             other.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&other));
             QCOMPARE(held->pos(), start);
-            QVERIFY(f.form->STab1->isHidden());
-            f.form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+            QVERIFY(frame->isHidden());
+            f.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f.window()));
             // The button comes up over the window once it is active again.
-            QTest::mouseRelease(f.form->windowHandle(), Qt::LeftButton, {},
-                                held->mapTo(f.form.get(), QPoint()));
+            QTest::mouseRelease(f.window()->windowHandle(), Qt::LeftButton, {},
+                                held->mapTo(f.window(), QPoint()));
         }
-        f.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
         QCOMPARE(held->pos(), start);
-        QVERIFY(f.form->STab1->isHidden());
-        QCOMPARE(f.form->ZielAnzahl[0], 0);
+        QVERIFY(frame->isHidden());
+        QCOMPARE(f.targetRow(0), QList<int>());
 
         // The next press starts a drag of its own tile.
-        TPanel *next = f.form->PFaktor[0][1];
-        const QPoint at = f.pressAndMove(next, {100 - next->x(), 126 - next->y()});
-        QTest::mouseRelease(f.form->windowHandle(), Qt::LeftButton, {}, at);
+        auto *next = f.control<TPanel>("PFaktor[0][1]");
+        drag(next, {100, 126});
         QCOMPARE(next->pos(), QPoint(100, 126));
         QCOMPARE(held->pos(), start);
-        QCOMPARE(f.form->ZielAnzahl[0], 1);
-        QCOMPARE(f.form->ZielFolge[0][0], 1);
+        QCOMPARE(f.targetRow(0), QList<int>{1});
     }
 };
 

@@ -30,24 +30,25 @@ class TestMainWindow : public QObject
     void startsWithTaskOnePosed()
     {
         FormFixture f;
-        TForm1 &form = *f.form;
-        QCOMPARE(form.size(), QSize(736, 573));
-        QCOMPARE(form.minimumSize(), form.maximumSize());
-        QCOMPARE(form.windowTitle().toStdString(),
+        const QWidget &window = *f.window();
+        QCOMPARE(window.size(), QSize(736, 573));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QCOMPARE(window.windowTitle().toStdString(),
                  Entschluesseln(DisplayTexts::kStoredTitle, DisplayTexts::kTextKey));
-        QCOMPARE(form.AufgabenNr, 1);
-        QCOMPARE(form.Geloest, 0u);
+        QCOMPARE(f.taskNumber(), 1);
+        QCOMPARE(f.solvedCount(), 0u);
         QCOMPARE(f.control<TLabel>("Label4")->text(), QStringLiteral("Aufgabe 1:"));
 
-        const QString kind = form.IstGgT ? QStringLiteral("ggT") : QStringLiteral("kgV");
-        const QString a = QString::number(form.Zahlen[0]);
-        const QString b = QString::number(form.Zahlen[1]);
+        const Task task = f.task();
+        const QString kind = task.IstGgT ? QStringLiteral("ggT") : QStringLiteral("kgV");
+        const QString a = QString::number(task.Zahlen[0]);
+        const QString b = QString::number(task.Zahlen[1]);
         QCOMPARE(f.control<TLabel>("Label5")->text(), kind + '(' + a + ';' + b + ") =");
         QCOMPARE(f.control<TLabel>("LTab3")->text(), kind + ':');
         QCOMPARE(f.control<TOvalButton>("OvalButtonPfd1")->text(), "Primfaktordarstellung der Zahl " + a);
         QCOMPARE(f.control<TOvalButton>("OvalButtonPfd2")->text(), "Primfaktordarstellung der Zahl " + b);
         QCOMPARE(f.control<TLabel>("LTafelAufgabe[0]")->text(),
-                 kind + '(' + a + ';' + b + ") = " + QString::number(form.Ergebnis));
+                 kind + '(' + a + ';' + b + ") = " + QString::number(task.Ergebnis));
 
         for (const char *shown :
              {"Label4", "Label5", "EErgebnis", "OvalButtonOk", "OvalButtonPfd1", "OvalButtonPfd2",
@@ -58,8 +59,8 @@ class TestMainWindow : public QObject
               "ImageRechts", "ImagePokal", "LTafelAufgabe[0]"})
             QVERIFY2(f.control<QWidget>(hidden)->isHidden(), hidden);
         QVERIFY(f.control<TEdit>("EErgebnis")->text().isEmpty());
-        QVERIFY(form.findChild<QTimer *>("Timer2")->isActive());
-        QVERIFY(!form.findChild<QTimer *>("Timer1")->isActive());
+        QVERIFY(f.control<QTimer>("Timer2")->isActive());
+        QVERIFY(!f.control<QTimer>("Timer1")->isActive());
     }
 
     void createsRunTimeControlsInStackingOrder()
@@ -106,9 +107,9 @@ class TestMainWindow : public QObject
         if (viaButton)
             f.click(f.control<TOvalButton>("OvalButtonEnde"));
         else
-            f.form->close();
+            f.window()->close();
         QCOMPARE(f.log->questions, 1);
-        QCOMPARE(f.form->isVisible(), !answerYes);
+        QCOMPARE(f.window()->isVisible(), !answerYes);
         QCOMPARE(f.control<TLabel>("Label5")->text(), task);
     }
 
@@ -116,7 +117,7 @@ class TestMainWindow : public QObject
     {
         FormFixture f;
         TFormInfo info;
-        f.form->setInfoWindow(&info);
+        f.setInfoWindow(&info);
         f.click(f.control<TOvalButton>("OvalButtonInfo"));
         QVERIFY(info.isVisible());
         f.click(f.control<TOvalButton>("OvalButtonInfo"));
@@ -130,13 +131,17 @@ class TestMainWindow : public QObject
 
     void panelOverAnOvalButtonTakesItsClicks()
     {
-        FormFixture f;
+        FormFixture f(taskScript(true, {2, 2, 3}, {3, 2, 3}));
         auto *button = f.control<TOvalButton>("OvalButtonPfd1");
         QSignalSpy clicked(button, &TOvalButton::clicked);
-        f.control<TPanel>("Ppfd")->show();
+        // The workspace of number 1 lies over the button; loading number 1 takes it away.
+        f.click(f.control<TOvalButton>("OvalButtonPfd2"));
+        QVERIFY(!f.control<TPanel>("Ppfd")->isHidden());
         f.click(button);
         QCOMPARE(clicked.count(), 0);
-        f.control<TPanel>("Ppfd")->hide();
+        f.type(f.control<TEdit>("Epfd"), "2*3*3\r");
+        f.click(f.control<TOvalButton>("OvalButtonFertig"));
+        QVERIFY(f.control<TPanel>("Ppfd")->isHidden());
         f.click(button);
         QCOMPARE(clicked.count(), 1);
     }

@@ -65,7 +65,7 @@ class TestScaling : public QObject
     void layoutIsTheDesignedOneInLogicalPixels()
     {
         FormFixture f;
-        QCOMPARE(f.form->size(), QSize(736, 573));
+        QCOMPARE(f.window()->size(), QSize(736, 573));
         QCOMPARE(f.control<TPanel>("Panel2")->geometry(), QRect(280, 8, 449, 81));
         QCOMPARE(f.control<TEdit>("EErgebnis")->geometry(), QRect(184, 37, 153, 32));
         QCOMPARE(f.control<TImage>("ImageOben")->geometry(), QRect(56, 1, 69, 94));
@@ -73,13 +73,11 @@ class TestScaling : public QObject
 
     void textsFitTheirBoxes()
     {
-        FormFixture f;
-        // The widest task texts and a workspace with its longest help line.
-        f.form->Zahlen = {996, 998};
-        f.form->Aufgabe();
-        f.control<TLabel>("Label5")->setText(QStringLiteral("kgV(996;998) ="));
+        // The widest task texts, kgV(625;585) = 73125 with the longest answer a task can have, and a
+        // workspace with its longest help line.
+        FormFixture f(taskScript(false, {5, 5, 5, 5}, {5, 13, 3, 3}));
         f.click(f.control<TOvalButton>("OvalButtonPfd1"));
-        QStringList clipped = clippedTexts(f.form.get());
+        QStringList clipped = clippedTexts(f.window());
         TFormInfo info;
         clipped << clippedTexts(&info);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u", ")));
@@ -88,8 +86,7 @@ class TestScaling : public QObject
     // Pictures are drawn from their vectors at the screen's resolution, never enlarged from a bitmap.
     void picturesStaySharp()
     {
-        FormFixture f;
-        f.form->Zahlen = {12, 18};
+        FormFixture f(taskScript(true, {2, 2, 3}, {3, 2, 3}));
         f.click(f.control<TOvalButton>("OvalButtonPfd1"));
         f.type(f.control<TEdit>("Epfd"), QStringLiteral("2*5\r"));
         auto *mark = f.control<TImage>("Ifalsch");

@@ -26,18 +26,20 @@ enum class Outcome
     PlacedAgain
 };
 
-// A window whose task has the numbers 12 and 18, with the workspace of the first one open.
-struct Workspace : FormFixture
+// The tasks the workspace is opened for: ggT(12;18) = 6, or ggT(36;30) = 6 when the first number is 36.
+QList<int> taskWithFirstNumber(int first)
 {
-    explicit Workspace(int first = 12)
-    {
-        form->Zahlen = {first, 18};
-        click(form->OvalButtonPfd1);
-    }
+    return first == 36 ? taskScript(true, {2, 2, 3, 3}, {3, 2, 5}) : taskScript(true, {2, 2, 3}, {3, 2, 3});
+}
+
+// A window with the workspace's controls at hand by their layout names.
+struct WorkspaceWindow : FormFixture
+{
+    explicit WorkspaceWindow(QList<int> scriptedRandom) : FormFixture(std::move(scriptedRandom)) {}
 
     void enter(const QString &text) const
     {
-        type(form->Epfd, text);
+        type(Epfd, text);
         pressEnter();
     }
 
@@ -45,10 +47,37 @@ struct Workspace : FormFixture
     void acceptAndGoOn(const QString &text) const
     {
         enter(text);
-        QVERIFY(!form->Irichtig->isHidden());
-        click(form->OvalButtonWeiter);
+        QVERIFY(!Irichtig->isHidden());
+        click(OvalButtonWeiter);
+    }
+
+    TPanel *const Ppfd = control<TPanel>("Ppfd");
+    TLabel *const Lpfd1 = control<TLabel>("Lpfd1");
+    TLabel *const Lpfd2 = control<TLabel>("Lpfd2");
+    TEdit *const Epfd = control<TEdit>("Epfd");
+    TOvalButton *const OvalButtonPruefen = control<TOvalButton>("OvalButtonPruefen");
+    TOvalButton *const OvalButtonWeiter = control<TOvalButton>("OvalButtonWeiter");
+    TOvalButton *const OvalButtonFertig = control<TOvalButton>("OvalButtonFertig");
+    TPanel *const PpfdHelp = control<TPanel>("PpfdHelp");
+    TPanel *const Ppruef = control<TPanel>("Ppruef");
+    TImage *const Ifalsch = control<TImage>("Ifalsch");
+    TImage *const Irichtig = control<TImage>("Irichtig");
+    const QList<TLabel *> LZeile = controls<TLabel>("LZeile");
+};
+
+// A window whose task has the first number given, with the workspace of that number open.
+struct Workspace : WorkspaceWindow
+{
+    explicit Workspace(int first = 12) : WorkspaceWindow(taskWithFirstNumber(first))
+    {
+        click(control<QWidget>("OvalButtonPfd1"));
     }
 };
+
+QString equalsSign(int row)
+{
+    return QStringLiteral("LGleich[%1]").arg(row);
+}
 
 QList<int> repeated(int value, int count, int last)
 {
@@ -63,41 +92,63 @@ class TestRows : public QObject
     Q_OBJECT
 
   private slots:
+    // The workspace an earlier task left behind, hidden by the task's right answer, is reopened for
+    // the next task's second number.
+    void openingStartsAfreshAtRowZero_data()
+    {
+        QTest::addColumn<bool>("tableOpened");
+        QTest::newRow("after a wrong row") << false;
+        QTest::newRow("after accepted rows and an opened table") << true;
+    }
     void openingStartsAfreshAtRowZero()
     {
-        Workspace f;
-        TForm1 &form = *f.form;
-        f.acceptAndGoOn("2*6");
-        f.enter("5");
-        QVERIFY(!form.Ifalsch->isHidden());
-        form.Ppfd->hide();
-        form.TabelleAktiv = true;
-
-        f.click(form.OvalButtonPfd2);
-        QCOMPARE(form.AktZahl, 1);
-        QVERIFY(!form.TabelleAktiv);
-        QVERIFY(!form.Ppfd->isHidden());
-        QCOMPARE(form.Lpfd1->text(), QStringLiteral("Primfaktordarstellung der Zahl 18:"));
-        QCOMPARE(form.Lpfd1->palette().color(QPalette::WindowText), QColor(Qt::red));
-        QCOMPARE(form.Lpfd2->text(), QStringLiteral("18 ="));
-        QCOMPARE(form.PfdZeile, 0);
-        for (int i = 0; i < 5; ++i) {
-            QVERIFY(form.LZeile[i]->isHidden());
-            QVERIFY(i == 0 || form.LGleich[i]->isHidden());
+        QFETCH(bool, tableOpened);
+        const QList<int> ggT12And18 = taskScript(true, {2, 2, 3}, {3, 2, 3});
+        WorkspaceWindow f(ggT12And18 + ggT12And18);
+        if (tableOpened) {
+            f.loadNumber(1, "2*3*3");
+            f.click(f.control<QWidget>("OvalButtonPfd1"));
+            f.acceptAndGoOn("2*6");
+            f.enter("2*2*3");
+            QVERIFY(!f.Irichtig->isHidden());
+            f.click(f.OvalButtonFertig);
+            QVERIFY(f.tableActive());
+        } else {
+            f.click(f.control<QWidget>("OvalButtonPfd1"));
+            f.acceptAndGoOn("2*6");
+            f.enter("5");
+            QVERIFY(!f.Ifalsch->isHidden());
         }
-        QVERIFY(form.Epfd->text().isEmpty());
-        QCOMPARE(form.Epfd->geometry(), QRect(72, 45, 337, 32));
-        QVERIFY(form.Epfd->hasFocus());
-        QCOMPARE(form.OvalButtonPruefen->pos(), QPoint(288, 90));
-        QVERIFY(!form.OvalButtonPruefen->isHidden());
-        QVERIFY(form.OvalButtonWeiter->isHidden() && form.OvalButtonFertig->isHidden());
-        QVERIFY(form.Ifalsch->isHidden() && form.Irichtig->isHidden());
-        QCOMPARE(form.Ppruef->pos(), QPoint(413, 46));
-        QCOMPARE(form.PpfdHelp->text(), kHelpFirstRow);
+        f.type(f.control<TEdit>("EErgebnis"), "6\r");
+        QVERIFY(f.Ppfd->isHidden());
+        f.click(f.control<QWidget>("OvalButtonNaechsteAufgabe"));
+        QCOMPARE(f.taskNumber(), 2);
+
+        f.click(f.control<QWidget>("OvalButtonPfd2"));
+        QCOMPARE(f.openNumber(), 1);
+        QVERIFY(!f.tableActive());
+        QVERIFY(!f.Ppfd->isHidden());
+        QCOMPARE(f.Lpfd1->text(), QStringLiteral("Primfaktordarstellung der Zahl 18:"));
+        QCOMPARE(f.Lpfd1->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(f.Lpfd2->text(), QStringLiteral("18 ="));
+        QCOMPARE(f.row(), 0);
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(f.LZeile[i]->isHidden());
+            QVERIFY(i == 0 || f.control<TLabel>(equalsSign(i))->isHidden());
+        }
+        QVERIFY(f.Epfd->text().isEmpty());
+        QCOMPARE(f.Epfd->geometry(), QRect(72, 45, 337, 32));
+        QVERIFY(f.Epfd->hasFocus());
+        QCOMPARE(f.OvalButtonPruefen->pos(), QPoint(288, 90));
+        QVERIFY(!f.OvalButtonPruefen->isHidden());
+        QVERIFY(f.OvalButtonWeiter->isHidden() && f.OvalButtonFertig->isHidden());
+        QVERIFY(f.Ifalsch->isHidden() && f.Irichtig->isHidden());
+        QCOMPARE(f.Ppruef->pos(), QPoint(413, 46));
+        QCOMPARE(f.PpfdHelp->text(), kHelpFirstRow);
 
         // The panel covers both opening buttons while it is shown.
-        f.click(form.OvalButtonPfd1);
-        QCOMPARE(form.AktZahl, 1);
+        f.click(f.control<QWidget>("OvalButtonPfd1"));
+        QCOMPARE(f.openNumber(), 1);
     }
 
     void rowIsTestedAgainstTheNumber_data()
@@ -172,25 +223,23 @@ class TestRows : public QObject
         QFETCH(QList<int>, factors);
 
         Workspace f(number);
-        TForm1 &form = *f.form;
-        f.type(form.Epfd, typed);
+        f.type(f.Epfd, typed);
         if (!pasted.isEmpty()) {
             QApplication::clipboard()->setText(pasted);
-            f.paste(form.Epfd);
+            f.paste(f.Epfd);
         }
         f.pressEnter();
 
-        QCOMPARE(form.Epfd->text(), textAfter);
-        QCOMPARE(QList<int>(form.Faktoren[0].begin(), form.Faktoren[0].begin() + form.FaktorAnzahl[0]),
-                 factors);
-        QCOMPARE(form.FaktorAnzahl[1], 0);
-        QCOMPARE(!form.Irichtig->isHidden(), outcome == Outcome::Accepted);
-        QCOMPARE(!form.Ifalsch->isHidden(), outcome == Outcome::WrongMark);
-        QCOMPARE(form.Epfd->isHidden(), outcome == Outcome::Accepted);
-        QCOMPARE(form.OvalButtonPruefen->isHidden(), outcome == Outcome::Accepted);
-        QCOMPARE(form.OvalButtonWeiter->isHidden(), outcome != Outcome::Accepted);
-        QCOMPARE(form.OvalButtonFertig->isHidden(), outcome != Outcome::Accepted);
-        QCOMPARE(form.LZeile[0]->isHidden(), outcome != Outcome::Accepted);
+        QCOMPARE(f.Epfd->text(), textAfter);
+        QCOMPARE(f.factors(0), factors);
+        QCOMPARE(f.factors(1), QList<int>());
+        QCOMPARE(!f.Irichtig->isHidden(), outcome == Outcome::Accepted);
+        QCOMPARE(!f.Ifalsch->isHidden(), outcome == Outcome::WrongMark);
+        QCOMPARE(f.Epfd->isHidden(), outcome == Outcome::Accepted);
+        QCOMPARE(f.OvalButtonPruefen->isHidden(), outcome == Outcome::Accepted);
+        QCOMPARE(f.OvalButtonWeiter->isHidden(), outcome != Outcome::Accepted);
+        QCOMPARE(f.OvalButtonFertig->isHidden(), outcome != Outcome::Accepted);
+        QCOMPARE(f.LZeile[0]->isHidden(), outcome != Outcome::Accepted);
         QCOMPARE(f.log->messages.size(), outcome == Outcome::ConversionBox ? 1 : 0);
 
         if (outcome == Outcome::ConversionBox) {
@@ -201,17 +250,17 @@ class TestRows : public QObject
             QCOMPARE(box.icon, MessageIcon::Error);
         }
         if (outcome == Outcome::Accepted) {
-            const TLabel *row = form.LZeile[0];
+            const TLabel *row = f.LZeile[0];
             QCOMPARE(row->text(), textAfter);
             QCOMPARE(row->pos(), QPoint(74, 48));
-            QCOMPARE(form.Ppruef->pos(), QPoint(74 + row->width() + 10, 46));
-            QCOMPARE(form.OvalButtonWeiter->pos(), QPoint(72, 90));
-            QCOMPARE(form.OvalButtonFertig->pos(), QPoint(288, 90));
-            QCOMPARE(form.PpfdHelp->text(), kHelpAccepted);
+            QCOMPARE(f.Ppruef->pos(), QPoint(74 + row->width() + 10, 46));
+            QCOMPARE(f.OvalButtonWeiter->pos(), QPoint(72, 90));
+            QCOMPARE(f.OvalButtonFertig->pos(), QPoint(288, 90));
+            QCOMPARE(f.PpfdHelp->text(), kHelpAccepted);
         } else {
-            QCOMPARE(form.Ppruef->pos(), QPoint(413, 46));
-            QCOMPARE(form.PpfdHelp->text(), kHelpFirstRow);
-            QVERIFY(form.Epfd->hasFocus());
+            QCOMPARE(f.Ppruef->pos(), QPoint(413, 46));
+            QCOMPARE(f.PpfdHelp->text(), kHelpFirstRow);
+            QVERIFY(f.Epfd->hasFocus());
         }
     }
 
@@ -240,65 +289,63 @@ class TestRows : public QObject
         QFETCH(bool, markStays);
         Workspace f;
         f.enter("52");
-        QVERIFY(!f.form->Ifalsch->isHidden());
+        QVERIFY(!f.Ifalsch->isHidden());
         f.key(Qt::Key(key), text);
-        QCOMPARE(f.form->Epfd->text(), textAfter);
-        QCOMPARE(!f.form->Ifalsch->isHidden(), markStays);
+        QCOMPARE(f.Epfd->text(), textAfter);
+        QCOMPARE(!f.Ifalsch->isHidden(), markStays);
     }
 
     void wrongMarkNeverStaysBesideAnAcceptedRow()
     {
         Workspace f;
-        TForm1 &form = *f.form;
         f.enter("112");
         f.key(Qt::Key_Home);
         f.key(Qt::Key_Delete, QStringLiteral("\x7f"));
-        QVERIFY(!form.Ifalsch->isHidden());
-        f.click(form.OvalButtonPruefen);
-        QVERIFY(form.Ifalsch->isHidden());
-        QVERIFY(!form.Irichtig->isHidden());
-        QCOMPARE(form.LZeile[0]->text(), QStringLiteral("12"));
+        QVERIFY(!f.Ifalsch->isHidden());
+        f.click(f.OvalButtonPruefen);
+        QVERIFY(f.Ifalsch->isHidden());
+        QVERIFY(!f.Irichtig->isHidden());
+        QCOMPARE(f.LZeile[0]->text(), QStringLiteral("12"));
     }
 
     void rowsScrollUpAfterTheFifth()
     {
         Workspace f;
-        TForm1 &form = *f.form;
         const QStringList rows{"12", "2*6", "2*2*3", "3*4", "2*3*2"};
         for (int r = 0; r < rows.size(); ++r) {
-            QCOMPARE(form.PfdZeile, r);
-            QCOMPARE(form.Epfd->pos(), QPoint(72, 45 + 32 * r));
-            QCOMPARE(form.OvalButtonPruefen->pos(), QPoint(288, 90 + 32 * r));
-            QCOMPARE(form.Ppruef->pos(), QPoint(413, 46 + 32 * r));
-            QCOMPARE(form.PpfdHelp->text(), r == 0 ? kHelpFirstRow : kHelpFurtherRow);
-            QVERIFY(r == 0 || !form.LGleich[r]->isHidden());
-            QVERIFY(form.Epfd->text().isEmpty());
-            f.type(form.Epfd, rows[r]);
-            f.click(form.OvalButtonPruefen);
-            QCOMPARE(form.LZeile[r]->pos(), QPoint(74, 48 + 32 * r));
-            QCOMPARE(form.Ppruef->pos(), QPoint(84 + form.LZeile[r]->width(), 46 + 32 * r));
-            QCOMPARE(form.OvalButtonWeiter->pos(), QPoint(72, 90 + 32 * r));
-            f.click(form.OvalButtonWeiter);
+            QCOMPARE(f.row(), r);
+            QCOMPARE(f.Epfd->pos(), QPoint(72, 45 + 32 * r));
+            QCOMPARE(f.OvalButtonPruefen->pos(), QPoint(288, 90 + 32 * r));
+            QCOMPARE(f.Ppruef->pos(), QPoint(413, 46 + 32 * r));
+            QCOMPARE(f.PpfdHelp->text(), r == 0 ? kHelpFirstRow : kHelpFurtherRow);
+            QVERIFY(r == 0 || !f.control<TLabel>(equalsSign(r))->isHidden());
+            QVERIFY(f.Epfd->text().isEmpty());
+            f.type(f.Epfd, rows[r]);
+            f.click(f.OvalButtonPruefen);
+            QCOMPARE(f.LZeile[r]->pos(), QPoint(74, 48 + 32 * r));
+            QCOMPARE(f.Ppruef->pos(), QPoint(84 + f.LZeile[r]->width(), 46 + 32 * r));
+            QCOMPARE(f.OvalButtonWeiter->pos(), QPoint(72, 90 + 32 * r));
+            f.click(f.OvalButtonWeiter);
         }
 
-        QCOMPARE(form.PfdZeile, 4);
-        QCOMPARE(form.Lpfd2->text(), QStringLiteral("12 ="));
+        QCOMPARE(f.row(), 4);
+        QCOMPARE(f.Lpfd2->text(), QStringLiteral("12 ="));
         QStringList shown;
-        for (const TLabel *row : form.LZeile)
+        for (const TLabel *row : f.LZeile)
             shown << row->text();
         QCOMPARE(shown, (QStringList{"2*6", "2*2*3", "3*4", "2*3*2", "2*3*2"}));
         for (int i = 1; i < 5; ++i)
-            QVERIFY(!form.LGleich[i]->isHidden());
-        QCOMPARE(form.Epfd->pos(), QPoint(72, 173));
-        QVERIFY(!form.Epfd->isHidden());
-        QVERIFY(form.Epfd->text().isEmpty());
-        QCOMPARE(form.OvalButtonPruefen->pos(), QPoint(288, 218));
-        QVERIFY(form.OvalButtonWeiter->isHidden() && form.OvalButtonFertig->isHidden());
+            QVERIFY(!f.control<TLabel>(equalsSign(i))->isHidden());
+        QCOMPARE(f.Epfd->pos(), QPoint(72, 173));
+        QVERIFY(!f.Epfd->isHidden());
+        QVERIFY(f.Epfd->text().isEmpty());
+        QCOMPARE(f.OvalButtonPruefen->pos(), QPoint(288, 218));
+        QVERIFY(f.OvalButtonWeiter->isHidden() && f.OvalButtonFertig->isHidden());
 
         f.enter("6*2");
-        QCOMPARE(form.LZeile[4]->text(), QStringLiteral("6*2"));
-        QCOMPARE(form.LZeile[3]->text(), QStringLiteral("2*3*2"));
-        QCOMPARE(form.OvalButtonFertig->pos(), QPoint(288, 218));
+        QCOMPARE(f.LZeile[4]->text(), QStringLiteral("6*2"));
+        QCOMPARE(f.LZeile[3]->text(), QStringLiteral("2*3*2"));
+        QCOMPARE(f.OvalButtonFertig->pos(), QPoint(288, 218));
     }
 };
 

@@ -238,12 +238,12 @@ class TestFormInfo : public QObject
         QFETCH(bool, byButton);
         FormFixture f;
         TFormInfo info;
-        f.form->setInfoWindow(&info);
+        f.setInfoWindow(&info);
         auto *infoButton = f.control<TOvalButton>("OvalButtonInfo");
 
         f.click(infoButton);
         QVERIFY(QTest::qWaitForWindowExposed(&info));
-        QCOMPARE(info.geometry(), f.form->geometry());
+        QCOMPARE(info.geometry(), f.window()->geometry());
 
         // The pupil clicks into the box and types at its end.
         QVERIFY(QTest::qWaitForWindowActive(&info));
@@ -263,7 +263,7 @@ class TestFormInfo : public QObject
             QVERIFY(!info.close());
         QVERIFY(alive);
         QVERIFY(info.isHidden());
-        QVERIFY(f.form->isVisible());
+        QVERIFY(f.window()->isVisible());
 
         f.click(infoButton);
         QVERIFY(info.isVisible());
@@ -276,14 +276,14 @@ class TestFormInfo : public QObject
         const WindowManager windowManager;
         FormFixture f;
         TFormInfo info;
-        f.form->setInfoWindow(&info);
+        f.setInfoWindow(&info);
         auto *infoButton = f.control<TOvalButton>("OvalButtonInfo");
         f.click(infoButton);
         QVERIFY(QTest::qWaitForWindowActive(&info));
         info.showMinimized();
         QTRY_VERIFY(info.isMinimized());
-        f.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
 
         f.click(infoButton);
         QTRY_VERIFY(!info.isMinimized());
@@ -294,13 +294,13 @@ class TestFormInfo : public QObject
     {
         FormFixture f;
         TFormInfo info;
-        f.form->setInfoWindow(&info);
+        f.setInfoWindow(&info);
         auto *infoButton = f.control<TOvalButton>("OvalButtonInfo");
         f.click(infoButton);
         QVERIFY(QTest::qWaitForWindowActive(&info));
 
-        f.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
         f.click(infoButton);
         QVERIFY(QTest::qWaitForWindowActive(&info));
         const QWidgetList windows = QApplication::topLevelWidgets();

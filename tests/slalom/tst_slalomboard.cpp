@@ -63,7 +63,6 @@ class TestSlalomBoard : public QObject
     void wholeRunMovesTheSkierAndListsTheTasks()
     {
         FormFixture f;
-        TForm1 &form = *f.form;
         auto *board = f.control<QWidget>("Panel1");
         auto *field = f.control<TEdit>("EErgebnis");
         QStringList taskTexts;
@@ -72,13 +71,13 @@ class TestSlalomBoard : public QObject
         for (int solved = 1; solved <= 10; ++solved) {
             // The task as the answer line shows it, "ggT(12;18) =", becomes the line on the board.
             const QString task = f.control<TLabel>("Label5")->text().chopped(2);
-            const QString answer = QString::number(form.Ergebnis);
+            const QString answer = QString::number(f.task().Ergebnis);
             taskTexts << (solved <= 2 ? task + " = " + answer : task);
             resultTexts << (solved <= 2 ? QString() : "= " + answer);
 
             f.type(field, answer);
             f.pressEnter();
-            QCOMPARE(form.Geloest, unsigned(solved));
+            QCOMPARE(f.solvedCount(), unsigned(solved));
 
             const SkierPlace &skier = kSkierAfter[solved - 1];
             for (const char *picture : {"ImageOben", "ImageStart", "ImageLinks", "ImageRechts"}) {
@@ -122,35 +121,34 @@ class TestSlalomBoard : public QObject
             QVERIFY(stackIndex(trophy) > stackIndex(f.control<TLabel>(resultLabel(k))));
         }
         QVERIFY(stackIndex(trophy) > stackIndex(f.control<TShape>("Tore[15].Fahne")));
-        QVERIFY(!form.findChild<QTimer *>("Timer2")->isActive());
+        QVERIFY(!f.control<QTimer>("Timer2")->isActive());
         for (const char *hidden : {"EErgebnis", "OvalButtonOk", "OvalButtonNaechsteAufgabe"})
             QVERIFY2(f.control<QWidget>(hidden)->isHidden(), hidden);
-        QCOMPARE(form.AufgabenNr, 10);
+        QCOMPARE(f.taskNumber(), 10);
 
-        form.close();
+        f.window()->close();
         QCOMPARE(f.log->questions, 0);
-        QVERIFY(!form.isVisible());
+        QVERIFY(!f.window()->isVisible());
     }
 
     void clockCountsHandledTicksAndHoldsAtItsLargestValue()
     {
         FormFixture f;
-        auto *timer = f.form->findChild<QTimer *>("Timer2");
+        auto *timer = f.control<QTimer>("Timer2");
         auto *display = f.control<TLEDDisplay>("LEDDisplay1");
         QCOMPARE(timer->interval(), 1000);
-        QCOMPARE(f.form->Sekunden, 0u);
+        QCOMPARE(display->value(), 0);
         QCOMPARE(shownDigits(display), "0000");
 
-        for (int tick = 0; tick < 3; ++tick)
-            QMetaObject::invokeMethod(timer, "timeout");
-        QCOMPARE(f.form->Sekunden, 3u);
+        QCOMPARE(f.tick("Timer2", 3), 3);
+        QCOMPARE(display->value(), 3);
         QCOMPARE(shownDigits(display), "0003");
 
-        f.form->Sekunden = 9998;
-        f.form->Timer2Timer();
+        f.tick("Timer2", 9999 - 3);
+        QCOMPARE(display->value(), 9999);
         QCOMPARE(shownDigits(display), "9999");
-        f.form->Timer2Timer();
-        QCOMPARE(f.form->Sekunden, 10000u);
+        f.tick("Timer2", 1);
+        QCOMPARE(display->value(), 10000);
         QCOMPARE(shownDigits(display), "9999");
     }
 };

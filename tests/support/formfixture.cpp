@@ -1,11 +1,25 @@
 #include "support/formfixture.h"
 
+#include "app/form1.h"
+#include "table/reveal.h"
 #include "widgets/accessibility.h"
 #include "widgets/fonts.h"
 #include "widgets/germantexts.h"
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QTimer>
+
+namespace {
+// The first `count` entries of one number's list; a count the list cannot hold is a broken state.
+template <typename Entries>
+QList<int> firstEntries(const Entries &entries, int count, const char *what, int k)
+{
+    if (count < 0 || count > int(entries.size()))
+        qFatal("%s of number %d counts %d entries, outside 0..%d", what, k, count, int(entries.size()));
+    return QList<int>(entries.begin(), entries.begin() + count);
+}
+} // namespace
 
 FormFixture::FormFixture(QList<int> scriptedRandom) : log(std::make_shared<EnvironmentLog>())
 {
@@ -17,21 +31,28 @@ FormFixture::FormFixture(QList<int> scriptedRandom) : log(std::make_shared<Envir
     }();
     Q_UNUSED(fontsLoaded);
     log->scriptedRandom = std::move(scriptedRandom);
-    form = std::make_unique<TForm1>(testEnvironment(log));
-    form->show();
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
+    m_form = std::make_unique<TForm1>(testEnvironment(log));
+    m_form->show();
+    m_form->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_form.get()))
         qWarning("main window not active");
+}
+
+FormFixture::~FormFixture() = default;
+
+QWidget *FormFixture::window() const
+{
+    return m_form.get();
 }
 
 void FormFixture::click(QWidget *widget) const
 {
     // Through the window, so whatever lies on top at that point gets the click.
-    const QPoint inWindow = widget->mapTo(form.get(), widget->rect().center());
-    QWidget *target = form->childAt(inWindow);
+    const QPoint inWindow = widget->mapTo(window(), widget->rect().center());
+    QWidget *target = window()->childAt(inWindow);
     if (!target)
-        target = form.get();
-    const QPoint local = target->mapFrom(form.get(), inWindow);
+        target = window();
+    const QPoint local = target->mapFrom(window(), inWindow);
     QTest::mouseClick(target, Qt::LeftButton, {}, local);
 }
 
@@ -56,7 +77,7 @@ void FormFixture::typeKeys(const QString &text) const
 
 void FormFixture::key(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers) const
 {
-    QTest::sendKeyEvent(QTest::Click, form->windowHandle(), key, text, modifiers);
+    QTest::sendKeyEvent(QTest::Click, window()->windowHandle(), key, text, modifiers);
 }
 
 void FormFixture::paste(QWidget *entry) const
@@ -74,4 +95,100 @@ void FormFixture::commit(const QString &text) const
     QInputMethodEvent event;
     event.setCommitString(text);
     QCoreApplication::sendEvent(focused, &event);
+}
+
+int FormFixture::tick(const QString &timerName, int n) const
+{
+    // The timeout signal, not the handler: whichever object handles the ticks gets them.
+    auto *timer = control<QTimer>(timerName);
+    int delivered = 0;
+    for (; delivered < n && timer->isActive(); ++delivered) {
+        if (!QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection))
+            qFatal("the tick of %s could not be delivered", qPrintable(timerName));
+    }
+    return delivered;
+}
+
+void FormFixture::loadNumber(int k, const QString &row) const
+{
+    click(control<QWidget>(k == 0 ? QStringLiteral("OvalButtonPfd1") : QStringLiteral("OvalButtonPfd2")));
+    type(control<QWidget>(QStringLiteral("Epfd")), row + u'\r');
+    click(control<QWidget>(QStringLiteral("OvalButtonFertig")));
+}
+
+void FormFixture::openTable(const QString &row0, const QString &row1) const
+{
+    loadNumber(0, row0);
+    loadNumber(1, row1);
+    tick(QStringLiteral("Timer1"), kRevealSteps);
+}
+
+Task FormFixture::task() const
+{
+    return Task{m_form->IstGgT, m_form->Zahlen, m_form->Ergebnis};
+}
+
+int FormFixture::taskNumber() const
+{
+    return m_form->AufgabenNr;
+}
+
+unsigned FormFixture::solvedCount() const
+{
+    return m_form->Geloest;
+}
+
+int FormFixture::openNumber() const
+{
+    return m_form->AktZahl;
+}
+
+int FormFixture::row() const
+{
+    return m_form->PfdZeile;
+}
+
+QList<int> FormFixture::factors(int k) const
+{
+    return firstEntries(m_form->Faktoren[k], m_form->FaktorAnzahl[k], "the factors", k);
+}
+
+bool FormFixture::tableActive() const
+{
+    return m_form->TabelleAktiv;
+}
+
+int FormFixture::revealStep() const
+{
+    return m_form->AnimSchritt;
+}
+
+int FormFixture::rightEdge() const
+{
+    return m_form->RechterRand;
+}
+
+QList<int> FormFixture::targetRow(int k) const
+{
+    return firstEntries(m_form->ZielFolge[k], m_form->ZielAnzahl[k], "the target row", k);
+}
+
+Qt::MouseButton FormFixture::dragButton() const
+{
+    return m_form->DragButton;
+}
+
+void FormFixture::progressStep() const
+{
+    m_form->AufgabeRichtig();
+}
+
+void FormFixture::tilePressFrom(QObject *sender) const
+{
+    m_form->NewMouseDown(sender, Qt::LeftButton, 3, 3);
+}
+
+void FormFixture::setInfoWindow(QWidget *infoWindow) const
+{
+    m_form->setInfoWindow(infoWindow);
 }

@@ -1,21 +1,40 @@
 #pragma once
 
-#include "app/form1.h"
+#include "support/taskscript.h"
 #include "support/testenvironment.h"
+#include "task/taskgen.h"
 
 #include <QTest>
 #include <memory>
 
-// A main window on a test environment, shown off screen, with lookups by layout name.
-struct FormFixture
+class TForm1;
+
+// A main window on a test environment, shown off screen. Tests reach its controls by layout name and
+// drive them as a pupil does; what the window keeps in mind they read through the few functions
+// below, the only place that knows how the window stores it.
+class FormFixture
 {
+  public:
+    // The random source hands out scriptedRandom first (see taskScript), then seeded values.
     explicit FormFixture(QList<int> scriptedRandom = {});
+    ~FormFixture();
+
+    QWidget *window() const;
 
     template <typename Control> Control *control(const QString &name) const
     {
-        auto *found = form->findChild<Control *>(name);
+        auto *found = window()->findChild<Control *>(name);
         if (!found)
             qFatal("no control named %s", qPrintable(name));
+        return found;
+    }
+    // The controls of a run-time array in index order: "SPunkt[0]" gives SPunkt[0][0], SPunkt[0][1], ...
+    template <typename Control> QList<Control *> controls(const QString &array) const
+    {
+        QList<Control *> found;
+        while (auto *next =
+                   window()->findChild<Control *>(QStringLiteral("%1[%2]").arg(array).arg(found.size())))
+            found << next;
         return found;
     }
 
@@ -33,7 +52,46 @@ struct FormFixture
     void paste(QWidget *entry) const;
     // Text committed by a dead key or an input method to whatever has the focus.
     void commit(const QString &text) const;
+    // Delivers up to n ticks of the named timer, each as its timeout signal, while the timer runs;
+    // gives how many were delivered.
+    int tick(const QString &timerName, int n) const;
+
+    // The pupil's road to a loaded number k (0 or 1): opens its workspace, enters the row with Enter
+    // and clicks "fertig".
+    void loadNumber(int k, const QString &row) const;
+    // Loads both numbers with these rows and plays the table's reveal to its end.
+    void openTable(const QString &row0, const QString &row1) const;
+
+    // The run: the task posed, its number (1 to 10) and how many tasks are solved.
+    Task task() const;
+    int taskNumber() const;
+    unsigned solvedCount() const;
+
+    // The workspace: the number k it was opened for last, the row being entered (0 to 4) and the
+    // factors of number k's last row that was checked.
+    int openNumber() const;
+    int row() const;
+    QList<int> factors(int k) const;
+
+    // The table: whether its tiles can be dragged, the step its reveal has reached (0 to 100), the
+    // right edge of the loaded tiles, the tile indexes in number k's target row from left to right,
+    // and the button holding a tile (Qt::NoButton while no drag is under way).
+    bool tableActive() const;
+    int revealStep() const;
+    int rightEdge() const;
+    QList<int> targetRow(int k) const;
+    Qt::MouseButton dragButton() const;
+
+    // Calls the controls never make, for the guards against them: one step forward on the slalom
+    // board, and a left press handed to the tiles' press handler as if it came from `sender`.
+    void progressStep() const;
+    void tilePressFrom(QObject *sender) const;
+
+    // The window Info shows.
+    void setInfoWindow(QWidget *infoWindow) const;
 
     std::shared_ptr<EnvironmentLog> log;
-    std::unique_ptr<TForm1> form;
+
+  private:
+    std::unique_ptr<TForm1> m_form;
 };

@@ -1,4 +1,6 @@
 #include "support/formfixture.h"
+#include "support/mouse.h"
+#include "table/reveal.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
@@ -16,104 +18,49 @@ constexpr int kSourceTop[2] = {45, 77};
 constexpr int kTargetTop[2] = {126, 161};
 constexpr int kTargetDotTop[2] = {138, 173};
 
-// The table as loading both numbers leaves it, or with only number 0 loaded: 12 = 2*2*3 in blue and
-// 18 = 2*3*3 in red, every tile 14 wide, at lefts 70, 90 and 110 of its source row.
-struct TableFixture
+const QList<int> kGgT12And18 = taskScript(true, {2, 2, 3}, {3, 2, 3});
+
+enum class Loaded
 {
-    explicit TableFixture(bool bothLoaded = true) : form(*f.form)
+    Nothing,
+    FirstNumber,
+    Both
+};
+
+// The table of the task ggT(12;18) = 6 as the pupil's road leaves it: both numbers loaded and the table
+// revealed, only number 0 loaded, or nothing loaded yet. 12 = 2*2*3 is blue and 18 = 2*3*3 red, every
+// tile 14 wide, at lefts 70, 90 and 110 of its source row.
+struct TableFixture : FormFixture
+{
+    explicit TableFixture(Loaded loaded = Loaded::Both) : FormFixture(kGgT12And18)
     {
-        form.Zahlen = {12, 18};
-        load(0, {2, 2, 3});
-        form.PTab->show();
-        form.LTab1->show();
-        if (!bothLoaded)
-            return;
-        load(1, {2, 3, 3});
-        form.LTab2->show();
-        for (int k = 0; k < 2; ++k) {
-            for (TShape *dot : form.SPunkt[k]) {
-                dot->move(dot->x(), kTargetDotTop[k]);
-                dot->hide();
-            }
-        }
-        form.PTab->resize(form.PTab->width(), 337);
-        form.LTab1->move(form.LTab1->x(), 128);
-        form.LTab2->move(form.LTab2->x(), 163);
-        form.IPfeil->show();
-        form.Memo1->show();
-        form.ZielAnzahl = {0, 0};
-        form.TabelleAktiv = true;
+        if (loaded == Loaded::Both)
+            openTable("2*2*3", "2*3*3");
+        else if (loaded == Loaded::FirstNumber)
+            loadNumber(0, "2*2*3");
     }
 
-    void load(int k, std::initializer_list<int> factors)
+    TPanel *tile(int k, int i) const
     {
-        int i = 0;
-        for (int factor : factors) {
-            TPanel *tile = form.PFaktor[k][i];
-            tile->setText(QString::number(factor));
-            tile->resize(10 * int(tile->text().size()) + 4, tile->height());
-            if (i > 0) {
-                const TPanel *before = form.PFaktor[k][i - 1];
-                form.SPunkt[k][i]->move(before->x() + before->width() + 1, form.SPunkt[k][i]->y());
-                form.SPunkt[k][i]->show();
-                tile->move(before->x() + before->width() + 6, tile->y());
-            }
-            tile->show();
-            ++i;
-        }
+        return control<TPanel>(QStringLiteral("PFaktor[%1][%2]").arg(k).arg(i));
     }
-
-    TPanel *tile(int k, int i) const { return form.PFaktor[k][i]; }
     static QPoint sourcePlace(int k, int i) { return {70 + 20 * i, kSourceTop[k]}; }
 
-    FormFixture f;
-    TForm1 &form;
-};
-
-// The point at which the tests grab a tile, in its own coordinates.
-constexpr QPoint kGrip(5, 7);
-
-// The mouse as the system delivers it to the window: whatever lies under the pointer gets the press,
-// and the pressed control keeps the mouse until its buttons are released.
-struct Mouse
-{
-    void grab(TPanel *tile, Qt::MouseButton button)
+    // A target row as "index@left" per tile, in the row's order.
+    QString targetRowText(int k) const
     {
-        at = tile->mapTo(tile->window(), kGrip);
-        press(tile, button);
+        QStringList tiles;
+        for (const int i : targetRow(k))
+            tiles << QStringLiteral("%1@%2").arg(i).arg(tile(k, i)->x());
+        return tiles.join(u' ');
     }
-    void press(TPanel *tile, Qt::MouseButton button) { QTest::mousePress(window(tile), button, {}, at); }
-    // Moves the pointer until the held tile's top-left corner stands at `to` within the table.
-    void moveTileTo(TPanel *tile, QPoint to)
-    {
-        at += to - tile->pos();
-        QTest::mouseMove(window(tile), at);
-    }
-    void release(TPanel *tile, Qt::MouseButton button) { QTest::mouseRelease(window(tile), button, {}, at); }
-    static QWindow *window(TPanel *tile) { return tile->window()->windowHandle(); }
 
-    QPoint at;
+    const QList<TShape *> SPunkt[2] = {controls<TShape>("SPunkt[0]"), controls<TShape>("SPunkt[1]")};
+    TShape *const STab1 = control<TShape>("STab1");
+    TShape *const Stab2 = control<TShape>("Stab2");
+    TImage *const IPfeil = control<TImage>("IPfeil");
+    TMemo *const Memo1 = control<TMemo>("Memo1");
 };
-
-// Drags a tile with one button until its top-left corner stands at `to` within the table.
-void drag(TPanel *tile, QPoint to, Qt::MouseButton button = Qt::LeftButton)
-{
-    Mouse mouse;
-    mouse.grab(tile, button);
-    mouse.moveTileTo(tile, to);
-    mouse.release(tile, button);
-}
-
-// A target row as "index@left" per tile, in the row's order.
-QString targetRow(const TForm1 &form, int k)
-{
-    QStringList tiles;
-    for (int c = 0; c < form.ZielAnzahl[k]; ++c) {
-        const int i = form.ZielFolge[k][c];
-        tiles << QStringLiteral("%1@%2").arg(i).arg(form.PFaktor[k][i]->x());
-    }
-    return tiles.join(u' ');
-}
 } // namespace
 
 class TestDrag : public QObject
@@ -151,15 +98,13 @@ class TestDrag : public QObject
         drag(tile, to);
 
         QCOMPARE(tile->pos(), accepted ? QPoint(to.x(), kTargetTop[k]) : TableFixture::sourcePlace(k, 1));
-        QCOMPARE(t.form.ZielAnzahl[k], accepted ? 1 : 0);
-        QCOMPARE(t.form.ZielAnzahl[1 - k], 0);
-        if (accepted)
-            QCOMPARE(t.form.ZielFolge[k][0], 1);
+        QCOMPARE(t.targetRow(k), accepted ? QList<int>{1} : QList<int>());
+        QCOMPARE(t.targetRow(1 - k), QList<int>());
         // The first tile of a row gets no dot; the frame shows only while the button is down.
-        for (int c = 0; c < kMaxFaktoren; ++c)
-            QVERIFY(t.form.SPunkt[k][c]->isHidden());
-        QVERIFY(t.form.STab1->isHidden());
-        QVERIFY(t.form.Stab2->isHidden());
+        for (const TShape *dot : t.SPunkt[k])
+            QVERIFY(dot->isHidden());
+        QVERIFY(t.STab1->isHidden());
+        QVERIFY(t.Stab2->isHidden());
     }
 
     // Blue tiles 0, 1 and 2 (all "2" or "3", 14 wide) dragged one after another: "i@left" drops tile i
@@ -203,19 +148,18 @@ class TestDrag : public QObject
             drag(t.tile(0, indexAndPlace[0].toInt()), QPoint(place[0].toInt(), top), button);
         }
 
-        QCOMPARE(targetRow(t.form, 0), row);
-        QStringList inRow;
-        for (int c = 0; c < t.form.ZielAnzahl[0]; ++c) {
-            const TPanel *tile = t.tile(0, t.form.ZielFolge[0][c]);
+        QCOMPARE(t.targetRowText(0), row);
+        const QList<int> inRow = t.targetRow(0);
+        for (int c = 0; c < inRow.size(); ++c) {
+            const TPanel *tile = t.tile(0, inRow[c]);
             QCOMPARE(tile->y(), kTargetTop[0]);
-            inRow << tile->text();
             // The dot before each tile but the first fills the 4 pixels left of it.
-            QCOMPARE(t.form.SPunkt[0][c]->isHidden(), c == 0);
+            QCOMPARE(t.SPunkt[0][c]->isHidden(), c == 0);
             if (c > 0)
-                QCOMPARE(t.form.SPunkt[0][c]->geometry(), QRect(tile->x() - 4, kTargetDotTop[0], 4, 4));
+                QCOMPARE(t.SPunkt[0][c]->geometry(), QRect(tile->x() - 4, kTargetDotTop[0], 4, 4));
         }
-        for (int c = t.form.ZielAnzahl[0]; c < kMaxFaktoren; ++c)
-            QVERIFY(t.form.SPunkt[0][c]->isHidden());
+        for (int c = int(inRow.size()); c < t.SPunkt[0].size(); ++c)
+            QVERIFY(t.SPunkt[0][c]->isHidden());
         for (int i = 0; i < 3; ++i) {
             if (!row.contains(QStringLiteral("%1@").arg(i)))
                 QCOMPARE(t.tile(0, i)->pos(), TableFixture::sourcePlace(0, i));
@@ -228,37 +172,35 @@ class TestDrag : public QObject
         TPanel *tile = t.tile(1, 2);
         Mouse mouse;
         mouse.grab(tile, Qt::LeftButton);
-        QVERIFY(t.form.IPfeil->isHidden());
-        QVERIFY(t.form.Memo1->isHidden());
-        QVERIFY(!t.form.Stab2->isHidden());
-        QVERIFY(t.form.STab1->isHidden());
+        QVERIFY(t.IPfeil->isHidden());
+        QVERIFY(t.Memo1->isHidden());
+        QVERIFY(!t.Stab2->isHidden());
+        QVERIFY(t.STab1->isHidden());
         // The pointer runs ahead of the tile over other controls; the grabbed point catches up with it.
-        const QPoint ahead = mouse.at + QPoint(-60, 250);
-        mouse.at = ahead;
-        QTest::mouseMove(Mouse::window(tile), ahead);
+        mouse.moveBy(tile, {-60, 250});
         QCOMPARE(tile->pos(), TableFixture::sourcePlace(1, 2) + QPoint(-60, 250));
-        mouse.moveTileTo(tile, {200, 300});
+        mouse.moveTo(tile, {200, 300});
         QCOMPARE(tile->pos(), QPoint(200, 300));
         mouse.release(tile, Qt::LeftButton);
         QCOMPARE(tile->pos(), TableFixture::sourcePlace(1, 2));
-        QVERIFY(t.form.Stab2->isHidden());
+        QVERIFY(t.Stab2->isHidden());
         // Without a button down the tile no longer follows.
-        mouse.moveTileTo(tile, {150, 150});
+        mouse.moveTo(tile, {150, 150});
         QCOMPARE(tile->pos(), TableFixture::sourcePlace(1, 2));
     }
 
     void tilesStayStillWhileOnlyOneNumberIsLoaded()
     {
-        TableFixture t(false);
+        TableFixture t(Loaded::FirstNumber);
         TPanel *tile = t.tile(0, 0);
         Mouse mouse;
         mouse.grab(tile, Qt::LeftButton);
-        QVERIFY(t.form.STab1->isHidden());
-        mouse.moveTileTo(tile, {150, 126});
+        QVERIFY(t.STab1->isHidden());
+        mouse.moveTo(tile, {150, 126});
         QCOMPARE(tile->pos(), TableFixture::sourcePlace(0, 0));
         mouse.release(tile, Qt::LeftButton);
         QCOMPARE(tile->pos(), TableFixture::sourcePlace(0, 0));
-        QCOMPARE(t.form.ZielAnzahl[0], 0);
+        QCOMPARE(t.targetRow(0), QList<int>());
     }
 
     void secondButtonDuringADragIsIgnoredUntilItsOwnRelease()
@@ -270,78 +212,75 @@ class TestDrag : public QObject
         TPanel *tile = t.tile(0, 1);
         Mouse mouse;
         mouse.grab(tile, Qt::LeftButton);
-        mouse.moveTileTo(tile, {300, 130});
+        mouse.moveTo(tile, {300, 130});
         mouse.press(tile, Qt::RightButton);
         mouse.release(tile, Qt::RightButton);
-        QVERIFY(!t.form.STab1->isHidden());
-        QCOMPARE(t.form.ZielAnzahl[0], 1);
-        mouse.moveTileTo(tile, {200, 60});
+        QVERIFY(!t.STab1->isHidden());
+        QCOMPARE(t.targetRow(0).size(), 1);
+        mouse.moveTo(tile, {200, 60});
         mouse.release(tile, Qt::LeftButton);
         QCOMPARE(tile->pos(), TableFixture::sourcePlace(0, 1));
-        QCOMPARE(targetRow(t.form, 0), "0@100");
+        QCOMPARE(t.targetRowText(0), "0@100");
 
         // Released in the other order, the first release drops the tile once and the second does nothing.
         mouse.grab(tile, Qt::MiddleButton);
-        mouse.moveTileTo(tile, {105, 130});
+        mouse.moveTo(tile, {105, 130});
         mouse.press(tile, Qt::LeftButton);
         mouse.release(tile, Qt::MiddleButton);
         mouse.release(tile, Qt::LeftButton);
-        QCOMPARE(targetRow(t.form, 0), "0@100 1@118");
-        QVERIFY(t.form.SPunkt[0][2]->isHidden());
+        QCOMPARE(t.targetRowText(0), "0@100 1@118");
+        QVERIFY(t.SPunkt[0][2]->isHidden());
 
         // Afterwards any single button starts a drag again.
         drag(t.tile(0, 2), QPoint(200, 126), Qt::RightButton);
-        QCOMPARE(targetRow(t.form, 0), "0@100 1@118 2@200");
+        QCOMPARE(t.targetRowText(0), "0@100 1@118 2@200");
     }
 
     // The pupil's whole road: both numbers factorized in the workspace, the table revealed, tiles
     // sorted and the factorization of the answer checked under them.
     void tilesLoadedFromTheWorkspaceSortAndTheCheckTakesTheProduct()
     {
-        FormFixture f;
-        TForm1 &form = *f.form;
-        form.Zahlen = {12, 18};
-        form.Ergebnis = 6;
-        for (const auto &[button, row] :
-             {std::pair{form.OvalButtonPfd1, "2*2*3"}, {form.OvalButtonPfd2, "2*3*3"}}) {
-            f.click(button);
-            f.type(form.Epfd, row);
-            f.click(form.OvalButtonPruefen);
-            f.click(form.OvalButtonFertig);
+        TableFixture f(Loaded::Nothing);
+        for (const auto &[opener, row] :
+             {std::pair{"OvalButtonPfd1", "2*2*3"}, {"OvalButtonPfd2", "2*3*3"}}) {
+            f.click(f.control<QWidget>(opener));
+            f.type(f.control<TEdit>("Epfd"), row);
+            f.click(f.control<QWidget>("OvalButtonPruefen"));
+            f.click(f.control<QWidget>("OvalButtonFertig"));
         }
-        while (form.Timer1->isActive())
-            form.Timer1Timer();
-        QVERIFY(!form.IPfeil->isHidden());
+        f.tick("Timer1", kRevealSteps);
+        QVERIFY(!f.IPfeil->isHidden());
 
-        drag(form.PFaktor[0][2], {200, 130});
-        drag(form.PFaktor[0][0], {190, 130});
-        drag(form.PFaktor[1][1], {160, 150});
-        drag(form.PFaktor[1][2], {150, 170}, Qt::RightButton);
-        QCOMPARE(targetRow(form, 0), "0@190 2@208");
-        QCOMPARE(targetRow(form, 1), "2@150 1@168");
-        QCOMPARE(form.SPunkt[0][1]->geometry(), QRect(204, 138, 4, 4));
-        QCOMPARE(form.SPunkt[1][1]->geometry(), QRect(164, 173, 4, 4));
-        QVERIFY(form.IPfeil->isHidden() && form.Memo1->isHidden());
+        drag(f.tile(0, 2), {200, 130});
+        drag(f.tile(0, 0), {190, 130});
+        drag(f.tile(1, 1), {160, 150});
+        drag(f.tile(1, 2), {150, 170}, Qt::RightButton);
+        QCOMPARE(f.targetRowText(0), "0@190 2@208");
+        QCOMPARE(f.targetRowText(1), "2@150 1@168");
+        QCOMPARE(f.SPunkt[0][1]->geometry(), QRect(204, 138, 4, 4));
+        QCOMPARE(f.SPunkt[1][1]->geometry(), QRect(164, 173, 4, 4));
+        QVERIFY(f.IPfeil->isHidden() && f.Memo1->isHidden());
 
-        f.type(form.ETab, "2*3");
+        f.type(f.control<TEdit>("ETab"), "2*3");
         f.pressEnter();
-        QVERIFY(!form.ITabRichtig->isHidden());
+        QVERIFY(!f.control<TImage>("ITabRichtig")->isHidden());
         QVERIFY(f.log->messages.isEmpty());
     }
 
+    // The tiles' press handler is shared; a press from any other control must not be taken for a tile's.
     void eventOfAnUnknownPanelIsReported()
     {
         TableFixture t;
-        t.form.NewMouseDown(t.form.PtabHelp, Qt::LeftButton, 3, 3);
-        QCOMPARE(t.f.log->messages.size(), 1);
-        QCOMPARE(t.f.log->messages[0].caption, "Fehler!!!");
-        QCOMPARE(t.f.log->messages[0].text, "Primfaktor-Panel konnte nicht zugeordnet werden!");
-        QCOMPARE(t.f.log->messages[0].icon, MessageIcon::None);
-        QVERIFY(!t.form.IPfeil->isHidden());
+        t.tilePressFrom(t.control<TPanel>("PtabHelp"));
+        QCOMPARE(t.log->messages.size(), 1);
+        QCOMPARE(t.log->messages[0].caption, "Fehler!!!");
+        QCOMPARE(t.log->messages[0].text, "Primfaktor-Panel konnte nicht zugeordnet werden!");
+        QCOMPARE(t.log->messages[0].icon, MessageIcon::None);
+        QVERIFY(!t.IPfeil->isHidden());
 
         // Controls that are no panels are ignored without a word.
-        t.form.NewMouseDown(t.form.IPfeil, Qt::LeftButton, 3, 3);
-        QCOMPARE(t.f.log->messages.size(), 1);
+        t.tilePressFrom(t.IPfeil);
+        QCOMPARE(t.log->messages.size(), 1);
     }
 };
 

@@ -11,38 +11,45 @@
 #include <QTimer>
 
 namespace {
-// A task with the numbers 12 and 18, both loaded through the workspace, so the reveal has begun.
+// The task ggT(12;18) = 6 with both numbers loaded through the workspace, so the reveal has begun.
 struct Revealing : FormFixture
 {
-    Revealing()
+    Revealing() : FormFixture(taskScript(true, {2, 2, 3}, {3, 2, 3}))
     {
-        form->Zahlen = {12, 18};
-        form->Ergebnis = 6;
-        load(form->OvalButtonPfd1, "2*2*3");
-        load(form->OvalButtonPfd2, "2*3*3");
+        load("OvalButtonPfd1", "2*2*3");
+        load("OvalButtonPfd2", "2*3*3");
     }
 
-    void load(QWidget *opener, const QString &row) const
+    void load(const QString &opener, const QString &row) const
     {
-        click(opener);
-        type(form->Epfd, row);
-        click(form->OvalButtonPruefen);
-        click(form->OvalButtonFertig);
+        click(control<QWidget>(opener));
+        type(control<TEdit>("Epfd"), row);
+        click(control<QWidget>("OvalButtonPruefen"));
+        click(control<QWidget>("OvalButtonFertig"));
     }
 
     // Lets the timer tick until the reveal has reached the step; a real tick that came in between counts.
     void tickUntil(int step) const
     {
-        while (form->AnimSchritt < step)
-            QMetaObject::invokeMethod(form->Timer1, "timeout");
+        while (revealStep() < step && Timer1->isActive())
+            tick("Timer1", 1);
     }
 
     QList<QWidget *> checkControls() const
     {
-        return {form->Stab3,     form->ETab,     form->OvalButtonTabPruefen,
-                form->PpruefTab, form->PtabHelp, form->LTab3,
-                form->IPfeil,    form->Memo1};
+        QList<QWidget *> controls;
+        for (const char *name :
+             {"Stab3", "ETab", "OvalButtonTabPruefen", "PpruefTab", "PtabHelp", "LTab3", "IPfeil", "Memo1"})
+            controls << control<QWidget>(name);
+        return controls;
     }
+
+    QTimer *const Timer1 = control<QTimer>("Timer1");
+    TPanel *const PTab = control<TPanel>("PTab");
+    TLabel *const LTab1 = control<TLabel>("LTab1");
+    TLabel *const LTab2 = control<TLabel>("LTab2");
+    // The last tile of each number.
+    const QList<TPanel *> lastTiles{control<TPanel>("PFaktor[0][2]"), control<TPanel>("PFaktor[1][2]")};
 };
 
 // Records the names of the watched controls in the order in which they appear.
@@ -88,20 +95,19 @@ class TestReveal : public QObject
         QFETCH(int, secondLabelTop);
         QFETCH(int, firstLabelTop);
         Revealing f;
-        TForm1 &form = *f.form;
-        QVERIFY(form.Timer1->isActive());
-        QCOMPARE(form.Timer1->interval(), 20);
-        const QList<QPoint> tilesBefore{form.PFaktor[0][2]->pos(), form.PFaktor[1][2]->pos()};
+        QVERIFY(f.Timer1->isActive());
+        QCOMPARE(f.Timer1->interval(), 20);
+        const QList<QPoint> tilesBefore{f.lastTiles[0]->pos(), f.lastTiles[1]->pos()};
         const ShowOrder shown(f.checkControls());
 
         f.tickUntil(step);
-        QCOMPARE(form.PTab->geometry(), QRect(280, 104, 449, height));
-        QCOMPARE(form.LTab2->pos(), QPoint(8, secondLabelTop));
-        QCOMPARE(form.LTab1->pos(), QPoint(8, firstLabelTop));
-        QCOMPARE((QList<QPoint>{form.PFaktor[0][2]->pos(), form.PFaktor[1][2]->pos()}), tilesBefore);
+        QCOMPARE(f.PTab->geometry(), QRect(280, 104, 449, height));
+        QCOMPARE(f.LTab2->pos(), QPoint(8, secondLabelTop));
+        QCOMPARE(f.LTab1->pos(), QPoint(8, firstLabelTop));
+        QCOMPARE((QList<QPoint>{f.lastTiles[0]->pos(), f.lastTiles[1]->pos()}), tilesBefore);
 
         const bool done = step == 100;
-        QCOMPARE(form.Timer1->isActive(), !done);
+        QCOMPARE(f.Timer1->isActive(), !done);
         QCOMPARE(f.log->pauses, done ? (QList<int>{1000, 500}) : QList<int>{1000});
         QStringList expectedOrder;
         for (QWidget *control : f.checkControls()) {
@@ -110,33 +116,32 @@ class TestReveal : public QObject
                 expectedOrder << control->objectName();
         }
         QCOMPARE(shown.names, expectedOrder);
-        QVERIFY(!form.LTab1->isHidden() && !form.LTab2->isHidden());
-        QVERIFY(form.STab1->isHidden() && form.Stab2->isHidden());
+        QVERIFY(!f.LTab1->isHidden() && !f.LTab2->isHidden());
+        QVERIFY(f.control<QWidget>("STab1")->isHidden() && f.control<QWidget>("Stab2")->isHidden());
     }
 
     void nextTaskDuringTheRevealStartsWithTheTableCollapsed()
     {
         Revealing f;
-        TForm1 &form = *f.form;
         f.tickUntil(50);
-        f.type(form.EErgebnis, "6");
+        f.type(f.control<TEdit>("EErgebnis"), "6");
         f.pressEnter();
-        QVERIFY(form.PTab->isHidden());
-        f.click(form.OvalButtonNaechsteAufgabe);
+        QVERIFY(f.PTab->isHidden());
+        f.click(f.control<QWidget>("OvalButtonNaechsteAufgabe"));
 
-        QCOMPARE(form.AufgabenNr, 2);
-        QVERIFY(!form.Timer1->isActive());
-        QVERIFY(form.PTab->isHidden());
-        QCOMPARE(form.PTab->height(), 121);
-        QCOMPARE(form.LTab1->y(), 48);
-        QCOMPARE(form.LTab2->y(), 80);
+        QCOMPARE(f.taskNumber(), 2);
+        QVERIFY(!f.Timer1->isActive());
+        QVERIFY(f.PTab->isHidden());
+        QCOMPARE(f.PTab->height(), 121);
+        QCOMPARE(f.LTab1->y(), 48);
+        QCOMPARE(f.LTab2->y(), 80);
         for (QWidget *control : f.checkControls())
             QVERIFY2(control->isHidden(), qPrintable(control->objectName()));
 
         // The new number 1 opens; the collapsed table does not cover its button.
-        f.click(form.OvalButtonPfd2);
-        QVERIFY(!form.Ppfd->isHidden());
-        QCOMPARE(form.AktZahl, 1);
+        f.click(f.control<QWidget>("OvalButtonPfd2"));
+        QVERIFY(!f.control<QWidget>("Ppfd")->isHidden());
+        QCOMPARE(f.openNumber(), 1);
     }
 };
 

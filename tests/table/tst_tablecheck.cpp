@@ -11,25 +11,19 @@ namespace {
 const QString kRightHelp =
     QStringLiteral(" Jetzt muss das richtige Ergebnis noch ganz oben eingetragen werden.");
 
-// The revealed table of the task kgV(12;18) = 36, its check input empty.
-struct CheckFixture
+// The revealed table of the task kgV(12;18) = 36, loaded through the workspace, its check input empty.
+struct CheckFixture : FormFixture
 {
-    CheckFixture() : form(*f.form)
-    {
-        form.Zahlen = {12, 18};
-        form.IstGgT = false;
-        form.Ergebnis = 36;
-        form.PTab->resize(form.PTab->width(), 337);
-        for (QWidget *control : std::initializer_list<QWidget *>{
-                 form.PTab, form.ETab, form.OvalButtonTabPruefen, form.PpruefTab, form.PtabHelp})
-            control->show();
-    }
+    CheckFixture() : FormFixture(taskScript(false, {2, 2, 3}, {3, 2, 3})) { openTable("2*2*3", "2*3*3"); }
 
-    void enter() const { f.pressEnter(); }
-    bool solved() const { return !form.Label6->isHidden(); }
+    bool solved() const { return !control<TLabel>("Label6")->isHidden(); }
 
-    FormFixture f;
-    TForm1 &form;
+    TEdit *const ETab = control<TEdit>("ETab");
+    TOvalButton *const OvalButtonTabPruefen = control<TOvalButton>("OvalButtonTabPruefen");
+    TImage *const ITabRichtig = control<TImage>("ITabRichtig");
+    TImage *const ITabFalsch = control<TImage>("ITabFalsch");
+    TPanel *const PtabHelp = control<TPanel>("PtabHelp");
+    TEdit *const EErgebnis = control<TEdit>("EErgebnis");
 };
 } // namespace
 
@@ -120,58 +114,63 @@ class TestTableCheck : public QObject
         QFETCH(QString, mark);
         QFETCH(QString, answer);
         CheckFixture t;
-        t.f.type(t.form.ETab, typed);
-        t.enter();
+        t.type(t.ETab, typed);
+        t.pressEnter();
 
-        QCOMPARE(t.form.ETab->text(), kept);
-        QCOMPARE(!t.form.ITabRichtig->isHidden(), mark == "tick");
-        QCOMPARE(!t.form.ITabFalsch->isHidden(), mark == "f");
+        QCOMPARE(t.ETab->text(), kept);
+        QCOMPARE(!t.ITabRichtig->isHidden(), mark == "tick");
+        QCOMPARE(!t.ITabFalsch->isHidden(), mark == "f");
         if (mark == "tick")
-            QCOMPARE(t.form.PtabHelp->text(), kRightHelp);
-        QCOMPARE(t.form.EErgebnis->text(), answer);
+            QCOMPARE(t.PtabHelp->text(), kRightHelp);
+        QCOMPARE(t.EErgebnis->text(), answer);
         QCOMPARE(t.solved(), !answer.isEmpty());
-        QVERIFY(t.f.log->messages.isEmpty());
+        QVERIFY(t.log->messages.isEmpty());
     }
 
     void numberBeyondTheRangeIsReportedWithoutAMark()
     {
         CheckFixture t;
-        t.f.type(t.form.ETab, "*2*12345678901");
-        t.f.click(t.form.OvalButtonTabPruefen);
-        QCOMPARE(t.f.log->messages.size(), 1);
-        QCOMPARE(t.f.log->messages[0].text, "'12345678901' ist kein gültiger Integerwert.");
-        QCOMPARE(t.f.log->messages[0].icon, MessageIcon::Error);
-        QCOMPARE(t.form.ETab->text(), "2*12345678901");
-        QVERIFY(t.form.ITabRichtig->isHidden());
-        QVERIFY(t.form.ITabFalsch->isHidden());
-        QVERIFY(t.form.EErgebnis->text().isEmpty());
+        t.type(t.ETab, "*2*12345678901");
+        t.click(t.OvalButtonTabPruefen);
+        QCOMPARE(t.log->messages.size(), 1);
+        QCOMPARE(t.log->messages[0].text, "'12345678901' ist kein gültiger Integerwert.");
+        QCOMPARE(t.log->messages[0].icon, MessageIcon::Error);
+        QCOMPARE(t.ETab->text(), "2*12345678901");
+        QVERIFY(t.ITabRichtig->isHidden());
+        QVERIFY(t.ITabFalsch->isHidden());
+        QVERIFY(t.EErgebnis->text().isEmpty());
     }
 
     void marksLastUntilTheNextKeyOrCheck()
     {
         CheckFixture t;
-        t.f.type(t.form.ETab, "4*8");
-        t.f.click(t.form.OvalButtonTabPruefen);
-        QVERIFY(!t.form.ITabFalsch->isHidden());
+        t.type(t.ETab, "4*8");
+        t.click(t.OvalButtonTabPruefen);
+        QVERIFY(!t.ITabFalsch->isHidden());
         // Any key takes the wrong mark away.
-        t.f.key(Qt::Key_Backspace, QStringLiteral("\b"));
-        QVERIFY(t.form.ITabFalsch->isHidden());
-        t.f.type(t.form.ETab, "9");
-        t.enter();
-        QVERIFY(!t.form.ITabRichtig->isHidden());
+        t.key(Qt::Key_Backspace, QStringLiteral("\b"));
+        QVERIFY(t.ITabFalsch->isHidden());
+        t.type(t.ETab, "9");
+        t.pressEnter();
+        QVERIFY(!t.ITabRichtig->isHidden());
         // Typing on leaves the tick until the next check.
-        t.f.type(t.form.ETab, "*2");
-        QVERIFY(!t.form.ITabRichtig->isHidden());
-        t.f.click(t.form.OvalButtonTabPruefen);
-        QVERIFY(t.form.ITabRichtig->isHidden());
-        QVERIFY(!t.form.ITabFalsch->isHidden());
+        t.type(t.ETab, "*2");
+        QVERIFY(!t.ITabRichtig->isHidden());
+        t.click(t.OvalButtonTabPruefen);
+        QVERIFY(t.ITabRichtig->isHidden());
+        QVERIFY(!t.ITabFalsch->isHidden());
 
-        // An empty input only takes the focus; the mark stays.
-        t.form.ETab->clear();
-        t.form.setFocus();
-        t.f.click(t.form.OvalButtonTabPruefen);
-        QVERIFY(!t.form.ITabFalsch->isHidden());
-        QCOMPARE(t.form.focusWidget(), t.form.ETab);
+        // An empty input only takes the focus; the mark stays. Keys that type no character empty it
+        // without taking the mark away.
+        t.key(Qt::Key_Home);
+        t.key(Qt::Key_End, {}, Qt::ShiftModifier);
+        t.key(Qt::Key_Delete, QStringLiteral("\x7f"));
+        QVERIFY(t.ETab->text().isEmpty());
+        QVERIFY(!t.ITabFalsch->isHidden());
+        t.click(t.EErgebnis);
+        t.click(t.OvalButtonTabPruefen);
+        QVERIFY(!t.ITabFalsch->isHidden());
+        QCOMPARE(t.window()->focusWidget(), t.ETab);
     }
 };
 

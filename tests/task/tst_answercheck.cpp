@@ -26,6 +26,24 @@ enum class Confirm
     Enter,
     OkButton
 };
+
+// Draws of a task with the answer given.
+QList<int> taskWithAnswer(int answer)
+{
+    switch (answer) {
+    case 7:
+        return taskScript(true, {2, 2, 7}, {7, 3, 3}); // ggT(28;63)
+    case 12:
+        return taskScript(false, {2, 2}, {2, 3}); // kgV(4;6)
+    case 36:
+        return taskScript(false, {2, 2, 3}, {3, 2, 3}); // kgV(12;18)
+    case 132:
+        return taskScript(false, {2, 2, 3}, {3, 11}); // kgV(12;33)
+    }
+    qFatal("no task with the answer %d", answer);
+}
+
+const QList<int> kGgT12And18 = taskScript(true, {2, 2, 3}, {3, 2, 3});
 } // namespace
 
 Q_DECLARE_METATYPE(Outcome)
@@ -65,7 +83,7 @@ class TestAnswerCheck : public QObject
         QTest::newRow("beyond the largest whole number")
             << 36 << Entry::Typed << "2147483648" << Confirm::OkButton << "2147483648" << Outcome::NotANumber;
         QTest::newRow("letters and blanks never appear")
-            << 123 << Entry::Typed << "1 2a3b" << Confirm::Enter << "123" << Outcome::Right;
+            << 132 << Entry::Typed << "1 3a2b" << Confirm::Enter << "132" << Outcome::Right;
         QTest::newRow("Backspace works")
             << 12 << Entry::Typed << "13\b2" << Confirm::Enter << "12" << Outcome::Right;
         QTest::newRow("Enter on an empty field")
@@ -92,9 +110,8 @@ class TestAnswerCheck : public QObject
         QFETCH(QString, fieldText);
         QFETCH(Outcome, outcome);
 
-        FormFixture f;
-        TForm1 &form = *f.form;
-        form.Ergebnis = ergebnis;
+        FormFixture f(taskWithAnswer(ergebnis));
+        QCOMPARE(f.task().Ergebnis, ergebnis);
         auto *field = f.control<TEdit>("EErgebnis");
         if (entry == Entry::Typed) {
             f.type(field, input);
@@ -128,7 +145,7 @@ class TestAnswerCheck : public QObject
             break;
         }
 
-        QCOMPARE(form.Geloest, right ? 1u : 0u);
+        QCOMPARE(f.solvedCount(), right ? 1u : 0u);
         QCOMPARE(field->text(), fieldText);
         QCOMPARE(field->isHidden(), right);
         QCOMPARE(f.control<TOvalButton>("OvalButtonOk")->isHidden(), right);
@@ -141,11 +158,13 @@ class TestAnswerCheck : public QObject
 
     void rightAnswerClosesTheTaskAndItsAids()
     {
-        FormFixture f;
-        TForm1 &form = *f.form;
-        f.control<TPanel>("Ppfd")->show();
-        f.control<TPanel>("PTab")->show();
-        f.type(f.control<TEdit>("EErgebnis"), QString::number(form.Ergebnis));
+        // Number 0 loaded into the table, the workspace open for number 1.
+        FormFixture f(kGgT12And18);
+        f.loadNumber(0, "2*2*3");
+        f.click(f.control<TOvalButton>("OvalButtonPfd2"));
+        for (const char *shown : {"Ppfd", "PTab"})
+            QVERIFY2(!f.control<QWidget>(shown)->isHidden(), shown);
+        f.type(f.control<TEdit>("EErgebnis"), "6");
         f.pressEnter();
 
         for (const char *hidden :
@@ -158,13 +177,12 @@ class TestAnswerCheck : public QObject
     void nextTaskReopensTheAnswerLine()
     {
         FormFixture f;
-        TForm1 &form = *f.form;
         auto *field = f.control<TEdit>("EErgebnis");
-        f.type(field, QString::number(form.Ergebnis));
+        f.type(field, QString::number(f.task().Ergebnis));
         f.click(f.control<TOvalButton>("OvalButtonOk"));
         f.click(f.control<TOvalButton>("OvalButtonNaechsteAufgabe"));
 
-        QCOMPARE(form.AufgabenNr, 2);
+        QCOMPARE(f.taskNumber(), 2);
         QCOMPARE(f.control<TLabel>("Label4")->text(), QStringLiteral("Aufgabe 2:"));
         QVERIFY(field->text().isEmpty());
         for (const char *shown : {"EErgebnis", "OvalButtonOk", "OvalButtonPfd1", "OvalButtonPfd2"})
@@ -173,9 +191,9 @@ class TestAnswerCheck : public QObject
             QVERIFY2(f.control<QWidget>(hidden)->isHidden(), hidden);
 
         // The reopened line takes the answer to the new task.
-        f.type(field, QString::number(form.Ergebnis));
+        f.type(field, QString::number(f.task().Ergebnis));
         f.pressEnter();
-        QCOMPARE(form.Geloest, 2u);
+        QCOMPARE(f.solvedCount(), 2u);
     }
 };
 

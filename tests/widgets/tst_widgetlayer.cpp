@@ -63,7 +63,7 @@ class TestWidgetLayer : public QObject
     void ovalButtonsNeverTakeFocus()
     {
         FormFixture f;
-        for (auto *button : f.form->findChildren<TOvalButton *>())
+        for (auto *button : f.window()->findChildren<TOvalButton *>())
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     }
 
