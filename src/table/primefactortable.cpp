@@ -14,6 +14,7 @@
 #include "widgets/tovalbutton.h"
 #include "widgets/tshape.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <algorithm>
 
@@ -103,6 +104,11 @@ PrimeFactorTable::PrimeFactorTable(const Task &task, const Environment &environm
     m_Timer1->setObjectName(QStringLiteral("Timer1"));
     m_Timer1->setInterval(kRevealTick);
     connect(m_Timer1, &QTimer::timeout, this, &PrimeFactorTable::Timer1Timer);
+    // A tile picked up with the keyboard is put back when the focus leaves it before it is put down.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *) {
+        if (old && old == m_DragTile)
+            cancelDrag();
+    });
 }
 
 void PrimeFactorTable::createTilesAndDots()

@@ -60,7 +60,8 @@ class PrimeFactorTable : public TPanel
     int rechterRand() const { return m_RechterRand; }
     // The tile indices of number k's target row, from left to right.
     QList<int> zielFolge(int k) const;
-    bool dragUnderway() const { return m_DragTile != nullptr; }
+    // The button holding a tile; NoButton while no tile is held.
+    Qt::MouseButton dragButton() const { return m_DragButton; }
 
   signals:
     // The check under the table found a single number that is the task's answer.
@@ -95,6 +96,8 @@ class PrimeFactorTable : public TPanel
     // buttons are ignored until that one is released.
     TPanel *m_DragTile = nullptr;
     Qt::MouseButton m_DragButton = Qt::NoButton;
+    // The tile held was picked up with the keyboard; the mouse takes precedence over it.
+    bool m_DragByKeyboard = false;
 
     TLabel *m_LTab1;
     TLabel *m_LTab2;

@@ -36,6 +36,8 @@ TShape *PrimeFactorTable::targetFrame(int k) const
 
 void PrimeFactorTable::NewMouseDown(QObject *Sender, Qt::MouseButton Button, int X, int Y)
 {
+    if (m_DragByKeyboard)
+        cancelDrag();
     auto *tile = qobject_cast<TPanel *>(Sender);
     // A press of a second button while a tile is held would start the same tile's drag twice.
     if (!m_TabelleAktiv || !tile || m_DragButton != Qt::NoButton)
@@ -79,6 +81,7 @@ void PrimeFactorTable::cancelDrag()
         return;
     TPanel *tile = std::exchange(m_DragTile, nullptr);
     m_DragButton = Qt::NoButton;
+    m_DragByKeyboard = false;
     releaseTile(tile);
     if (const std::optional<TilePlace> place = findTile(tile))
         targetFrame(place->k)->hide();
@@ -93,6 +96,7 @@ void PrimeFactorTable::NewMouseUp(QObject *Sender, Qt::MouseButton Button, int, 
         return;
     m_DragButton = Qt::NoButton;
     m_DragTile = nullptr;
+    m_DragByKeyboard = false;
     if (!m_TabelleAktiv)
         return;
     releaseTile(tile);
@@ -158,10 +162,12 @@ bool PrimeFactorTable::tileKeyPress(TPanel *tile, const QKeyEvent &key)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (held)
+        if (held) {
             NewMouseUp(tile, Qt::LeftButton, m_DragX, m_DragY);
-        else
+        } else {
             NewMouseDown(tile, Qt::LeftButton, tile->width() / 2, tile->height() / 2);
+            m_DragByKeyboard = m_DragTile == tile;
+        }
         return true;
     case Qt::Key_Escape:
         cancelDrag();

@@ -1,3 +1,4 @@
+#include "app/credits.h"
 #include "info/forminfo.h"
 #include "support/formfixture.h"
 #include "widgets/tedit.h"
@@ -52,7 +53,7 @@ class TestAccessibility : public QObject
     void everyInteractiveControlHasAName()
     {
         FormFixture f;
-        TFormInfo info;
+        TFormInfo info(unscrambledCredits());
         for (QWidget *window : {f.window(), static_cast<QWidget *>(&info)}) {
             const QStringList nameless = namelessInteractive(QAccessible::queryAccessibleInterface(window));
             QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u", ")));
@@ -80,14 +81,14 @@ class TestAccessibility : public QObject
         QCOMPARE(nameOf(f.control<TPanel>("Panel1")), QStringLiteral("Slalom: Aufgabe 1 von 10 geschafft"));
     }
 
-    void tilesSayTheirFactorAndNumber()
+    void tilesSayTheirFactorNumberAndRow()
     {
         FormFixture f(taskScript(true, {2, 2, 3}, {3, 2, 3}));
         f.click(f.control<TOvalButton>("OvalButtonPfd2"));
         f.type(f.control<TEdit>("Epfd"), QStringLiteral("2*3*3\r"));
         f.click(f.control<TOvalButton>("OvalButtonFertig"));
         auto *tile = f.control<TPanel>("PFaktor[1][2]");
-        QCOMPARE(nameOf(tile), QStringLiteral("Primfaktor 3 der zweiten Zahl"));
+        QCOMPARE(nameOf(tile), QStringLiteral("Primfaktor 3 der zweiten Zahl, obere Reihe"));
         QCOMPARE(QAccessible::queryAccessibleInterface(tile)->role(), QAccessible::StaticText);
     }
 };

@@ -1,6 +1,7 @@
 // The layout fixes the colours of its panels and of its texts, so a desktop's palette (a dark theme)
 // must leave every designed text readable on the rendered windows; the message boxes follow the
 // desktop and stay readable in it.
+#include "app/credits.h"
 #include "info/forminfo.h"
 #include "support/formfixture.h"
 #include "widgets/dialogs.h"
@@ -110,34 +111,26 @@ struct Run
 {
     explicit Run(Scene scene)
     {
-        TForm1 &form = *f.form;
-        form.Zahlen = {12, 18};
-        form.Ergebnis = 6;
         switch (scene) {
         case Scene::TaskPosed:
             break;
         case Scene::RowAccepted:
-            acceptRow(form.OvalButtonPfd1, QStringLiteral("2*6"));
+            acceptRow(QStringLiteral("OvalButtonPfd1"), QStringLiteral("2*6"));
             break;
         case Scene::NextRowEntered:
-            acceptRow(form.OvalButtonPfd1, QStringLiteral("2*6"));
-            f.click(form.OvalButtonWeiter);
+            acceptRow(QStringLiteral("OvalButtonPfd1"), QStringLiteral("2*6"));
+            f.click(button(QStringLiteral("OvalButtonWeiter")));
             break;
         case Scene::TableOpen:
-            acceptRow(form.OvalButtonPfd1, QStringLiteral("2*2*3"));
-            f.click(form.OvalButtonFertig);
-            acceptRow(form.OvalButtonPfd2, QStringLiteral("2*3*3"));
-            f.click(form.OvalButtonFertig);
-            while (form.Timer1->isActive())
-                QMetaObject::invokeMethod(form.Timer1, "timeout");
+            f.openTable(QStringLiteral("2*2*3"), QStringLiteral("2*3*3"));
             break;
         case Scene::AnswerAccepted:
-            f.type(form.EErgebnis, QStringLiteral("6"));
-            f.click(form.OvalButtonOk);
+            f.type(f.control<QWidget>(QStringLiteral("EErgebnis")), QStringLiteral("6"));
+            f.click(button(QStringLiteral("OvalButtonOk")));
             break;
         case Scene::InfoWindow:
-            form.setInfoWindow(&info);
-            f.click(form.OvalButtonInfo);
+            f.setInfoWindow(&info);
+            f.click(button(QStringLiteral("OvalButtonInfo")));
             if (!QTest::qWaitForWindowExposed(&info))
                 qWarning("info window not exposed");
             window = &info;
@@ -145,16 +138,18 @@ struct Run
         }
     }
 
-    void acceptRow(QWidget *opener, const QString &row) const
+    QWidget *button(const QString &name) const { return f.control<QWidget>(name); }
+
+    void acceptRow(const QString &opener, const QString &row) const
     {
-        f.click(opener);
-        f.type(f.form->Epfd, row);
-        f.click(f.form->OvalButtonPruefen);
+        f.click(button(opener));
+        f.type(f.control<QWidget>(QStringLiteral("Epfd")), row);
+        f.click(button(QStringLiteral("OvalButtonPruefen")));
     }
 
-    FormFixture f;
-    TFormInfo info;
-    QWidget *window = f.form.get();
+    FormFixture f{taskScript(true, {2, 2, 3}, {3, 2, 3})};
+    TFormInfo info{unscrambledCredits()};
+    QWidget *window = f.window();
 };
 
 // The minimum contrast of text that readability guidelines ask for.
@@ -250,9 +245,9 @@ class TestDesktopPalette : public QObject
             box->close();
         });
         if (question)
-            askYesNo(run.f.form.get(), QStringLiteral("Warnung"), QStringLiteral("Programm beenden?"));
+            askYesNo(run.f.window(), QStringLiteral("Warnung"), QStringLiteral("Programm beenden?"));
         else
-            showMessageBox(run.f.form.get(), QStringLiteral("Zerlix"),
+            showMessageBox(run.f.window(), QStringLiteral("Zerlix"),
                            QStringLiteral("'99999999999' ist kein gültiger Integerwert."),
                            MessageIcon::Error);
         QVERIFY2(ratio >= kReadable, qPrintable(QStringLiteral("contrast %1:1").arg(ratio, 0, 'f', 2)));

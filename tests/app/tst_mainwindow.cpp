@@ -1,3 +1,4 @@
+#include "app/credits.h"
 #include "app/displaytexts.h"
 #include "app/unscramble.h"
 #include "info/forminfo.h"
@@ -116,7 +117,7 @@ class TestMainWindow : public QObject
     void infoOpensOneWindow()
     {
         FormFixture f;
-        TFormInfo info;
+        TFormInfo info(unscrambledCredits());
         f.setInfoWindow(&info);
         f.click(f.control<TOvalButton>("OvalButtonInfo"));
         QVERIFY(info.isVisible());

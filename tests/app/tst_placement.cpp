@@ -1,6 +1,7 @@
 // Run on screens of several sizes and scales (see CMakeLists.txt). A window that fits its screen's
 // available area is centred on it. One that the desktop's text size or scale factor makes larger than
 // that area keeps its title bar and top-left corner on it, so the pupil can still reach and move it.
+#include "app/credits.h"
 #include "info/forminfo.h"
 #include "support/formfixture.h"
 #include "widgets/dialogs.h"
@@ -75,9 +76,9 @@ class TestPlacement : public QObject
     {
         QFETCH(bool, info);
         FormFixture f;
-        TFormInfo infoWindow;
-        f.form->setInfoWindow(&infoWindow);
-        QWidget *window = f.form.get();
+        TFormInfo infoWindow(unscrambledCredits());
+        f.setInfoWindow(&infoWindow);
+        QWidget *window = f.window();
         if (info) {
             f.click(f.control<TOvalButton>(QStringLiteral("OvalButtonInfo")));
             QVERIFY(QTest::qWaitForWindowExposed(&infoWindow));
@@ -117,9 +118,9 @@ class TestPlacement : public QObject
             box->close();
         });
         if (question)
-            askYesNo(f.form.get(), QStringLiteral("Warnung"), QStringLiteral("Programm beenden?"));
+            askYesNo(f.window(), QStringLiteral("Warnung"), QStringLiteral("Programm beenden?"));
         else
-            showMessageBox(f.form.get(), QStringLiteral("Zerlix"),
+            showMessageBox(f.window(), QStringLiteral("Zerlix"),
                            QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(QString(40, u'9')),
                            MessageIcon::Error);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));

@@ -1,5 +1,6 @@
 // Run once per screen scale factor (QT_SCALE_FACTOR in the environment): the layout is the same at
 // every factor, texts fit their boxes, and pictures are drawn from vectors at the screen's resolution.
+#include "app/credits.h"
 #include "info/forminfo.h"
 #include "support/formfixture.h"
 #include "widgets/tedit.h"
@@ -78,7 +79,7 @@ class TestScaling : public QObject
         FormFixture f(taskScript(false, {5, 5, 5, 5}, {5, 13, 3, 3}));
         f.click(f.control<TOvalButton>("OvalButtonPfd1"));
         QStringList clipped = clippedTexts(f.window());
-        TFormInfo info;
+        TFormInfo info(unscrambledCredits());
         clipped << clippedTexts(&info);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u", ")));
     }

@@ -1,3 +1,4 @@
+#include "app/credits.h"
 #include "app/displaytexts.h"
 #include "app/unscramble.h"
 #include "info/forminfo.h"
@@ -119,7 +120,7 @@ class TestFormInfo : public QObject
         QFETCH(QRect, geometry);
         QFETCH(bool, bold);
         QFETCH(QStringList, lines);
-        TFormInfo info;
+        TFormInfo info(unscrambledCredits());
         auto *control = info.findChild<QWidget *>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), parent);
@@ -132,7 +133,7 @@ class TestFormInfo : public QObject
 
     void windowIsFixedAndTitled()
     {
-        TFormInfo info;
+        TFormInfo info(unscrambledCredits());
         QCOMPARE(info.windowTitle(), QStringLiteral("  Info zum Programm Zerlix"));
         QCOMPARE(info.size(), QSize(736, 573));
         QCOMPARE(info.minimumSize(), info.maximumSize());
@@ -141,7 +142,7 @@ class TestFormInfo : public QObject
 
     void everyDesignedLineStaysOneLineInsideItsBox()
     {
-        TFormInfo info;
+        TFormInfo info(unscrambledCredits());
         info.show();
         QVERIFY(QTest::qWaitForWindowExposed(&info));
         const QList<TMemo *> memos = info.findChildren<TMemo *>();
@@ -158,7 +159,7 @@ class TestFormInfo : public QObject
 
     void whiteWordFillsTheGapOfTheFifthIntroductionLine()
     {
-        TFormInfo info;
+        TFormInfo info(unscrambledCredits());
         info.show();
         QVERIFY(QTest::qWaitForWindowExposed(&info));
         for (int line = 0; line < 8; ++line)
@@ -183,7 +184,7 @@ class TestFormInfo : public QObject
 
     void footerShowsTheUnscrambledCreditsBeforeTheFirstShowing()
     {
-        TFormInfo info;
+        TFormInfo info(unscrambledCredits());
         struct Line
         {
             TAPHeadLabel *label;
@@ -237,7 +238,7 @@ class TestFormInfo : public QObject
     {
         QFETCH(bool, byButton);
         FormFixture f;
-        TFormInfo info;
+        TFormInfo info(unscrambledCredits());
         f.setInfoWindow(&info);
         auto *infoButton = f.control<TOvalButton>("OvalButtonInfo");
 
@@ -275,7 +276,7 @@ class TestFormInfo : public QObject
     {
         const WindowManager windowManager;
         FormFixture f;
-        TFormInfo info;
+        TFormInfo info(unscrambledCredits());
         f.setInfoWindow(&info);
         auto *infoButton = f.control<TOvalButton>("OvalButtonInfo");
         f.click(infoButton);
@@ -293,7 +294,7 @@ class TestFormInfo : public QObject
     void secondInfoBringsTheOpenWindowToTheFront()
     {
         FormFixture f;
-        TFormInfo info;
+        TFormInfo info(unscrambledCredits());
         f.setInfoWindow(&info);
         auto *infoButton = f.control<TOvalButton>("OvalButtonInfo");
         f.click(infoButton);

@@ -1,6 +1,9 @@
 #include "support/formfixture.h"
 
 #include "app/form1.h"
+#include "factorize/factorizeworkspace.h"
+#include "slalom/slalomboard.h"
+#include "table/primefactortable.h"
 #include "table/reveal.h"
 #include "widgets/accessibility.h"
 #include "widgets/fonts.h"
@@ -9,17 +12,6 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QTimer>
-
-namespace {
-// The first `count` entries of one number's list; a count the list cannot hold is a broken state.
-template <typename Entries>
-QList<int> firstEntries(const Entries &entries, int count, const char *what, int k)
-{
-    if (count < 0 || count > int(entries.size()))
-        qFatal("%s of number %d counts %d entries, outside 0..%d", what, k, count, int(entries.size()));
-    return QList<int>(entries.begin(), entries.begin() + count);
-}
-} // namespace
 
 FormFixture::FormFixture(QList<int> scriptedRandom) : log(std::make_shared<EnvironmentLog>())
 {
@@ -125,67 +117,73 @@ void FormFixture::openTable(const QString &row0, const QString &row1) const
 
 Task FormFixture::task() const
 {
-    return Task{m_form->IstGgT, m_form->Zahlen, m_form->Ergebnis};
+    return m_form->task();
 }
 
 int FormFixture::taskNumber() const
 {
-    return m_form->AufgabenNr;
+    return m_form->aufgabenNr();
 }
 
 unsigned FormFixture::solvedCount() const
 {
-    return m_form->Geloest;
+    return control<SlalomBoard>(QStringLiteral("Panel1"))->geloest();
 }
 
 int FormFixture::openNumber() const
 {
-    return m_form->AktZahl;
+    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->aktZahl();
 }
 
 int FormFixture::row() const
 {
-    return m_form->PfdZeile;
+    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->pfdZeile();
 }
 
 QList<int> FormFixture::factors(int k) const
 {
-    return firstEntries(m_form->Faktoren[k], m_form->FaktorAnzahl[k], "the factors", k);
+    const QList<std::int32_t> factors = control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->faktoren(k);
+    return QList<int>(factors.begin(), factors.end());
 }
 
 bool FormFixture::tableActive() const
 {
-    return m_form->TabelleAktiv;
+    return table()->tabelleAktiv();
 }
 
 int FormFixture::revealStep() const
 {
-    return m_form->AnimSchritt;
+    return table()->animSchritt();
 }
 
 int FormFixture::rightEdge() const
 {
-    return m_form->RechterRand;
+    return table()->rechterRand();
 }
 
 QList<int> FormFixture::targetRow(int k) const
 {
-    return firstEntries(m_form->ZielFolge[k], m_form->ZielAnzahl[k], "the target row", k);
+    return table()->zielFolge(k);
 }
 
 Qt::MouseButton FormFixture::dragButton() const
 {
-    return m_form->DragButton;
+    return table()->dragButton();
 }
 
 void FormFixture::progressStep() const
 {
-    m_form->AufgabeRichtig();
+    control<SlalomBoard>(QStringLiteral("Panel1"))->AufgabeRichtig();
 }
 
 void FormFixture::tilePressFrom(QObject *sender) const
 {
-    m_form->NewMouseDown(sender, Qt::LeftButton, 3, 3);
+    table()->NewMouseDown(sender, Qt::LeftButton, 3, 3);
+}
+
+PrimeFactorTable *FormFixture::table() const
+{
+    return control<PrimeFactorTable>(QStringLiteral("PTab"));
 }
 
 void FormFixture::setInfoWindow(QWidget *infoWindow) const

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 
+class PrimeFactorTable;
 class TForm1;
 
 // A main window on a test environment, shown off screen. Tests reach its controls by layout name and
@@ -93,5 +94,7 @@ class FormFixture
     std::shared_ptr<EnvironmentLog> log;
 
   private:
+    PrimeFactorTable *table() const;
+
     std::unique_ptr<TForm1> m_form;
 };

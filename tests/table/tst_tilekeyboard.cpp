@@ -1,7 +1,6 @@
 // Sorting the tiles by keyboard: Tab reaches a tile of the open table, Space picks it up, the arrows
 // move it, Space puts it down. Every keyboard drop must end exactly as a mouse drop at that place.
 #include "support/formfixture.h"
-#include "table/primefactortable.h"
 #include "widgets/tovalbutton.h"
 #include "widgets/tpanel.h"
 #include "widgets/tshape.h"
@@ -11,9 +10,6 @@
 #include <QTimer>
 
 namespace {
-// The draws that pose ggT(12;18) = 6: 12 = 2*2*3 shares its last prime with 18 = 3*2*3.
-const QList<int> kTask12And18 = {0, 0, 0, 0, 1, 0, 0, 0, 1};
-
 struct Move
 {
     int k;     // the number
@@ -25,18 +21,9 @@ struct Move
 // A window with ggT(12;18) posed and its table open, loaded through the workspace.
 struct OpenTable : FormFixture
 {
-    OpenTable() : FormFixture(kTask12And18)
+    OpenTable() : FormFixture(taskScript(true, {2, 2, 3}, {3, 2, 3}))
     {
-        for (const auto &[opener, row] :
-             {std::pair{"OvalButtonPfd1", "2*2*3\r"}, std::pair{"OvalButtonPfd2", "2*3*3\r"}}) {
-            click(control<TOvalButton>(QLatin1String(opener)));
-            typeKeys(QLatin1String(row));
-            click(control<TOvalButton>(QStringLiteral("OvalButtonFertig")));
-        }
-        auto *timer = control<QTimer>(QStringLiteral("Timer1"));
-        while (timer->isActive())
-            QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-        table = control<PrimeFactorTable>(QStringLiteral("PTab"));
+        openTable(QStringLiteral("2*2*3"), QStringLiteral("2*3*3"));
     }
 
     TPanel *tile(int k, int i) const
@@ -49,10 +36,10 @@ struct OpenTable : FormFixture
         TPanel *t = tile(m.k, m.i);
         const QPoint grip(5, 5);
         const QPoint to(m.left, m.down ? (m.k == 0 ? 126 : 161) : t->y());
-        QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, t->mapTo(form.get(), grip));
-        const QPoint at = t->parentWidget()->mapTo(form.get(), to + grip);
-        QTest::mouseMove(form->windowHandle(), at);
-        QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mousePress(window()->windowHandle(), Qt::LeftButton, {}, t->mapTo(window(), grip));
+        const QPoint at = t->parentWidget()->mapTo(window(), to + grip);
+        QTest::mouseMove(window()->windowHandle(), at);
+        QTest::mouseRelease(window()->windowHandle(), Qt::LeftButton, {}, at);
     }
 
     void focusByTab(QWidget *target) const
@@ -96,7 +83,7 @@ struct OpenTable : FormFixture
                             .arg(dot->x());
             }
             QStringList order;
-            for (const int i : table->zielFolge(k))
+            for (const int i : targetRow(k))
                 order << QString::number(i);
             text += QStringLiteral("target row %1: %2\n").arg(k).arg(order.join(u' '));
         }
@@ -106,8 +93,6 @@ struct OpenTable : FormFixture
                         .arg(control<TShape>(QLatin1String(frame))->isHidden());
         return text;
     }
-
-    PrimeFactorTable *table = nullptr;
 };
 } // namespace
 
@@ -161,6 +146,20 @@ class TestTileKeyboard : public QObject
         f.key(Qt::Key_Escape, QStringLiteral("\x1b"));
         QCOMPARE(tile->pos(), start);
         QCOMPARE(f.state(), before);
+    }
+
+    void theMouseTakesPrecedenceOverATileHeldByKeyboard()
+    {
+        OpenTable f;
+        TPanel *held = f.tile(0, 1);
+        const QPoint start = held->pos();
+        f.focusByTab(held);
+        f.key(Qt::Key_Space, QStringLiteral(" "));
+        f.key(Qt::Key_Down);
+        f.dropByMouse({0, 0, 150, true});
+        QCOMPARE(held->pos(), start);
+        QCOMPARE(f.tile(0, 0)->pos(), QPoint(150, 126));
+        QCOMPARE(f.targetRow(0), QList<int>{0});
     }
 
     void tilesTakeTheFocusOnlyWhileTheTableIsOpen()

@@ -162,12 +162,15 @@ QString Invariants::checkTable()
         return QStringLiteral("both marks of the table check are shown");
     if (m_fixture.revealStep() < 0 || m_fixture.revealStep() > 100)
         return QStringLiteral("reveal step %1").arg(m_fixture.revealStep());
-    // No button is held between steps: nothing may be left half dragged.
-    if (m_fixture.dragButton() != Qt::NoButton)
+    // No mouse button is held between steps: nothing may be left half dragged, but for a tile the
+    // pupil has picked up with the keyboard, which keeps the focus until it is put down.
+    const QWidget *focus = QApplication::focusWidget();
+    const bool heldByKeyboard = focus && focus->objectName().startsWith(QLatin1String("PFaktor["));
+    if (m_fixture.dragButton() != Qt::NoButton && !heldByKeyboard)
         return QStringLiteral("a drag with button %1 is still under way after its release")
             .arg(int(m_fixture.dragButton()));
-    if (!ui.STab1->isHidden() || !ui.Stab2->isHidden())
-        return QStringLiteral("a target-row frame is shown with no button held");
+    if ((!ui.STab1->isHidden() || !ui.Stab2->isHidden()) && m_fixture.dragButton() == Qt::NoButton)
+        return QStringLiteral("a target-row frame is shown with no tile held");
 
     const bool loaded[2] = {!ui.LTab1->isHidden(), !ui.LTab2->isHidden()};
     if (!ui.PTab->isHidden() && loaded[0] != loaded[1] && m_fixture.tableActive())
