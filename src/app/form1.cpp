@@ -1,6 +1,8 @@
 #include "app/form1.h"
 
 #include "app/displaytexts.h"
+#include "app/shortcuts.h"
+#include "app/spokenresults.h"
 #include "app/unscramble.h"
 #include "factorize/factorizeworkspace.h"
 #include "slalom/slalomboard.h"
@@ -55,6 +57,8 @@ TForm1::TForm1(Environment environment, QWidget *parent)
             Qt::DirectConnection);
 
     FormCreate();
+    installButtonShortcuts(this);
+    installSpokenResults(this);
 }
 
 TForm1::~TForm1() = default;

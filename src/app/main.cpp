@@ -1,6 +1,7 @@
 #include "app/credits.h"
 #include "app/form1.h"
 #include "app/identity.h"
+#include "app/shortcuts.h"
 #include "info/forminfo.h"
 #include "widgets/accessibility.h"
 #include "widgets/environment.h"
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
 
     TForm1 Form1(realEnvironment());
     TFormInfo FormInfo(unscrambledCredits());
+    installButtonShortcuts(&FormInfo);
     Form1.setInfoWindow(&FormInfo);
     Form1.show();
     return application.exec();

@@ -1,11 +1,13 @@
 #include "accessibility.h"
 
+#include "announcer.h"
 #include "tapheadlabel.h"
 #include "timage.h"
 #include "tleddisplay.h"
 #include "tpanel.h"
 
 #include <QAccessibleWidget>
+#include <QMessageBox>
 
 namespace {
 // A painted control that is only read: its name is its accessible name if one is set, otherwise the
@@ -46,6 +48,23 @@ class PanelControl : public ReadOnlyControl
     }
 };
 
+// A message box is an alert named by its caption, which screen readers read with its message as
+// soon as it appears; a plain dialog would be read by its caption only. The message stays the text of
+// the box's label alone, so that it is not read twice.
+class MessageBoxAlert : public QAccessibleWidget
+{
+  public:
+    explicit MessageBoxAlert(QMessageBox *box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *box = static_cast<QMessageBox *>(widget());
+        if (t == QAccessible::Value || (t == QAccessible::Name && box->windowTitle().isEmpty()))
+            return box->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *zerlixAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("TLEDDisplay")) {
@@ -66,6 +85,13 @@ QAccessibleInterface *zerlixAccessible(const QString &className, QObject *object
     }
     if (className == QLatin1String("TPanel"))
         return new PanelControl(static_cast<TPanel *>(object));
+    // The program's windows are plain widgets; screen readers present them as windows with a title.
+    if (className == QLatin1String("QWidget") && static_cast<QWidget *>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    if (className == QLatin1String("Announcement"))
+        return new QAccessibleWidget(static_cast<Announcement *>(object), QAccessible::Notification);
+    if (className == QLatin1String("QMessageBox"))
+        return new MessageBoxAlert(static_cast<QMessageBox *>(object));
     return nullptr;
 }
 } // namespace

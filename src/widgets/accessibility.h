@@ -1,5 +1,6 @@
 #pragma once
 
 // Makes the program's own painted controls known to screen readers with a German name and a role:
-// the LED clock reads its seconds, pictures and panels their names or captions.
+// the LED clock reads its seconds, pictures and panels their names or captions, the carrier of
+// announcements is a notification, a message box is an alert, and the program's windows are windows.
 void installAccessibility();

@@ -1,0 +1,330 @@
+#!/usr/bin/python3
+"""Zerlix as a screen reader meets it: the real program on an X server with a window manager, talking
+to the AT-SPI accessibility bus, driven by keys from the X server, read and listened to as a client
+of that bus.
+
+Checks that every showing, focusable object has a German name; that the task line, the clock and the
+slalom board can be read; that the oval buttons name their shortcuts; and that after each check (a
+wrong answer, a wrong and a right workspace row, "fertig", the table check, a right answer, the close
+question) the verdict reaches the bus in German: a notification that becomes showing, or an alert
+named by its caption that holds the message, while the focus stays in the entry that was checked.
+
+Run it through tests/app/on-accessibility-bus, which provides the X server and the buses.
+Usage: screenreader.py PATH-TO-ZERLIX
+"""
+
+import math
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+from collections import namedtuple
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+TIMEOUT = 15
+
+# Names that a control gets from a toolkit's English defaults, never from the program.
+ENGLISH_DEFAULTS = {"close", "cancel", "yes", "no", "apply", "help", "open", "save", "minimize",
+                    "maximize", "restore", "edit", "text", "button", "panel", "window", "clock",
+                    "unnamed", "untitled", "image", "label", "alert", "notification"}
+
+
+# An event as a screen reader gets it, with what its source said at that moment.
+Heard = namedtuple("Heard", "type role name detail1 source")
+
+
+class Bus:
+    """The client side of the accessibility bus: the events heard and the objects read."""
+
+    def __init__(self):
+        Atspi.init()
+        self.events = []
+        self._listener = Atspi.EventListener.new(self._heard)
+        for event_type in ("object:state-changed:showing", "object:state-changed:focused", "window:activate"):
+            self._listener.register(event_type)
+
+    def _heard(self, event):
+        # Read at once, as a screen reader does, before the object can change again.
+        source = event.source
+        try:
+            source.clear_cache()
+            heard = Heard(event.type, source.get_role(), source.get_name(), event.detail1, source)
+        except GLib.Error:
+            heard = Heard(event.type, None, "", event.detail1, source)
+        self.events.append(heard)
+
+    def pump(self, seconds):
+        context = GLib.MainContext.default()
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            while context.iteration(False):
+                pass
+            time.sleep(0.01)
+
+    def wait_for(self, what, condition, timeout=TIMEOUT):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            self.pump(0.05)
+            found = condition()
+            if found:
+                return found
+        raise AssertionError("timed out waiting for " + what)
+
+    def wait_for_event(self, what, since, matches):
+        return self.wait_for(what, lambda: next((e for e in self.events[since:] if matches(e)), None))
+
+
+def children(obj):
+    for i in range(obj.get_child_count()):
+        child = obj.get_child_at_index(i)
+        if child is not None:
+            yield child
+
+
+def is_showing(obj):
+    return obj.get_state_set().contains(Atspi.StateType.SHOWING)
+
+
+def showing(root):
+    """Every showing object below root, root included; hidden branches are skipped."""
+    if root.get_role() != Atspi.Role.APPLICATION and not is_showing(root):
+        return
+    yield root
+    for child in children(root):
+        yield from showing(child)
+
+
+def named(root, pattern):
+    regex = re.compile(pattern)
+    for obj in showing(root):
+        obj.clear_cache()
+        if regex.fullmatch(obj.get_name()):
+            return obj
+    return None
+
+
+def focused(root):
+    for obj in showing(root):
+        if obj.get_state_set().contains(Atspi.StateType.FOCUSED):
+            return obj
+    return None
+
+
+def focused_name(root):
+    obj = focused(root)
+    return obj.get_name() if obj else None
+
+
+def press(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "40", *keys], check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+
+
+def prime_factors(n):
+    factors, p = [], 2
+    while n > 1:
+        while n % p == 0:
+            factors.append(p)
+            n //= p
+        p += 1
+    return factors
+
+
+def check_german_names(root, where):
+    """Every showing, focusable object has a name, and no toolkit's English default."""
+    for obj in showing(root):
+        state = obj.get_state_set()
+        if not state.contains(Atspi.StateType.FOCUSABLE):
+            continue
+        name = obj.get_name().strip()
+        role = obj.get_role_name()
+        assert name, f"{where}: a focusable {role} without a name"
+        assert name.lower() not in ENGLISH_DEFAULTS, f"{where}: a focusable {role} named {name!r}"
+
+
+def start_window_manager(directory):
+    ready = os.path.join(directory, "ready")
+    wm = subprocess.Popen(["openbox", "--sm-disable", "--startup", "touch " + ready])
+    end = time.monotonic() + TIMEOUT
+    while not os.path.exists(ready):
+        assert time.monotonic() < end, "openbox did not start"
+        time.sleep(0.05)
+    return wm
+
+
+class Run:
+    def __init__(self, bus, program):
+        self.bus = bus
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = subprocess.Popen([program], env=environment)
+        self.app = bus.wait_for("Zerlix on the accessibility bus", self._find_app)
+        self.window = bus.wait_for("the main window", lambda: next(
+            (w for w in children(self.app) if is_showing(w) and w.get_role() == Atspi.Role.FRAME), None))
+        self.last_spoken = None
+
+    def _find_app(self):
+        desktop = Atspi.get_desktop(0)
+        return next((a for a in children(desktop) if a.get_name() == "Zerlix"), None)
+
+    def wait_focus(self, name):
+        try:
+            self.bus.wait_for(f"the focus on {name!r}", lambda: focused_name(self.app) == name)
+        except AssertionError as failure:
+            raise AssertionError(f"{failure}; it is on {focused_name(self.app)!r}") from None
+
+    def tab_to(self, name):
+        """Moves the focus with Tab, as a pupil does, until it is on `name`."""
+        for _ in range(8):
+            if focused_name(self.app) == name:
+                return
+            press("Tab")
+            self.bus.pump(0.2)
+        self.wait_focus(name)
+
+    def task(self):
+        line = named(self.window, r"(ggT|kgV)\(\d+;\d+\) =")
+        assert line, "the task line cannot be read"
+        kind, a, b = re.fullmatch(r"(ggT|kgV)\((\d+);(\d+)\) =", line.get_name()).groups()
+        a, b = int(a), int(b)
+        return a, b, math.gcd(a, b) if kind == "ggT" else math.lcm(a, b)
+
+    def spoken(self, what, keys, said, entry=None, typed=None):
+        """Types text and presses keys, then waits for the notification that says `said`; the
+        focus must not move meanwhile when it was in `entry`."""
+        since = len(self.bus.events)
+        if typed is not None:
+            type_text(typed)
+        press(*keys)
+        heard = self.bus.wait_for_event(f"{what} spoken as {said!r}", since, lambda e: e.type.endswith(":showing")
+                                        and e.role == Atspi.Role.NOTIFICATION and e.name == said and e.detail1)
+        # A screen reader that lags behind reads the earlier message only now: it must still be there.
+        if self.last_spoken:
+            earlier, words = self.last_spoken
+            earlier.clear_cache()
+            assert earlier.get_name() == words, f"{what}: the earlier {words!r} now reads {earlier.get_name()!r}"
+        self.last_spoken = (heard.source, said)
+        if entry is not None:
+            moved = [e.name for e in self.bus.events[since:] if e.type.endswith(":focused") and e.detail1]
+            assert not moved, f"{what}: the focus moved to {moved[0]!r}"
+            assert focused_name(self.app) == entry, f"{what}: the focus left {entry!r}"
+
+    def alert(self, what, keys, caption, message):
+        since = len(self.bus.events)
+        press(*keys)
+        self.bus.wait_for_event(f"{what}: the alert {caption!r} saying {message!r}", since, lambda e: (
+            e.type == "window:activate" and e.role == Atspi.Role.ALERT and e.name == caption))
+        alert = next(w for w in children(self.app) if w.get_role() == Atspi.Role.ALERT)
+        check_german_names(alert, caption)
+        assert named(alert, re.escape(message)), f"{what}: the message is not in the alert"
+
+
+def main(program):
+    bus = Bus()
+    with tempfile.TemporaryDirectory() as directory:
+        wm = start_window_manager(directory)
+        run = None
+        try:
+            run = Run(bus, program)
+            journey(run)
+            assert run.process.wait(TIMEOUT) == 0, "the program did not end normally"
+        finally:
+            for process in (run.process if run else None, wm):
+                if process and process.poll() is None:
+                    process.terminate()
+                    process.wait(TIMEOUT)
+    print("screen reader journey: passed")
+
+
+def step(text):
+    print("-", text, flush=True)
+
+
+def journey(run):
+    app, window, bus = run.app, run.window, run.bus
+    run.wait_focus("Ergebnis eingeben")
+    check_german_names(window, "start")
+
+    step("What a pupil reads before doing anything.")
+    assert named(window, r"Aufgabe 1:"), "the task heading cannot be read"
+    first, second, answer = run.task()
+    assert named(window, r"Slalom: Aufgabe 0 von 10 geschafft"), "the slalom board cannot be read"
+    clock = named(window, r"Uhr: \d+ Sekunden")
+    assert clock, "the clock cannot be read"
+    seconds = int(clock.get_name().split()[1])
+    bus.wait_for("the clock to tick", lambda: clock.clear_cache() or int(clock.get_name().split()[1]) > seconds)
+    for button, key in (("Info", "F1"), ("Programm beenden", "Strg+Q"), ("OK", "Alt+O"),
+                        (f"Primfaktordarstellung der Zahl {first}", "Alt+1")):
+        obj = named(window, re.escape(button))
+        assert obj and obj.get_description() == f"Tastenkürzel {key}", f"{button!r} does not name {key}"
+
+    step("A wrong answer: the message box is an alert with its message.")
+    type_text(str(answer + 1))
+    run.alert("a wrong answer", ["Return"], "Fehler", "Das Ergebnis ist leider falsch!")
+    press("Return")
+    run.wait_focus("Ergebnis eingeben")
+
+    step("The first number in the workspace, row by row.")
+    press("alt+1")
+    run.wait_focus("Zerlegung als Produkt eingeben")
+    check_german_names(window, "workspace")
+    run.spoken("a wrong row", ["Return"], "Zeile falsch", entry="Zerlegung als Produkt eingeben", typed="1")
+    press("ctrl+a")
+    run.spoken("a right row", ["Return"], "Zeile richtig", typed="*".join(map(str, prime_factors(first))))
+    run.spoken("fertig", ["alt+f"], f"Primfaktoren von {first} in der Tabelle")
+    tiles = [o.get_name() for o in showing(window) if re.match(r"Primfaktor \d+ der ersten Zahl", o.get_name())]
+    assert sorted(int(t.split()[1]) for t in tiles) == prime_factors(first), f"tiles read {tiles}"
+
+    step("The second number, then the table check.")
+    press("alt+2")
+    run.wait_focus("Zerlegung als Produkt eingeben")
+    run.spoken("a right row", ["Return"], "Zeile richtig", typed="*".join(map(str, prime_factors(second))))
+    run.spoken("fertig", ["alt+f"], f"Primfaktoren von {second} in der Tabelle")
+    table_entry = "Primfaktordarstellung des Ergebnisses eingeben"
+    bus.wait_for("the table check", lambda: named(window, re.escape(table_entry)))
+    run.tab_to(table_entry)
+    check_german_names(window, "table")
+    run.spoken("a wrong table check", ["Return"], "Primfaktordarstellung falsch", entry=table_entry, typed="1")
+    press("ctrl+a")
+    run.spoken("a right answer under the table", ["Return"], "Primfaktordarstellung richtig. Ergebnis richtig",
+               typed=str(answer))
+    bus.wait_for("the board to show one solved task",
+                 lambda: named(window, r"Slalom: Aufgabe 1 von 10 geschafft"))
+
+    step("The next task, answered at once.")
+    press("alt+n")
+    bus.wait_for("task 2", lambda: named(window, r"Aufgabe 2:"))
+    run.tab_to("Ergebnis eingeben")
+    run.spoken("a right answer", ["Return"], "Ergebnis richtig", typed=str(run.task()[2]))
+
+    step("Info and back.")
+    since = len(bus.events)
+    press("F1")
+    info = bus.wait_for_event("the info window", since, lambda e: e.type == "window:activate"
+                              and e.name.strip() == "Info zum Programm Zerlix")
+    info_window = next(w for w in children(app) if w.get_name() == info.name)
+    check_german_names(info_window, "info window")
+    since = len(bus.events)
+    press("Escape")
+    bus.wait_for_event("the main window again", since, lambda e: e.type == "window:activate"
+                       and e.name == window.get_name())
+
+    step("Quitting asks first; Enter says yes.")
+    run.alert("quitting", ["ctrl+q"], "Warnung", "Programm beenden?")
+    press("Return")
+
+
+if __name__ == "__main__":
+    try:
+        main(sys.argv[1])
+    except AssertionError as failure:
+        print("FAILED:", failure, file=sys.stderr)
+        sys.exit(1)

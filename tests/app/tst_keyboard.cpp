@@ -1,0 +1,298 @@
+// The oval buttons by keyboard, and every check's outcome spoken to screen readers, in the real main
+// window as a pupil's keyboard drives it.
+#include "app/credits.h"
+#include "app/shortcuts.h"
+#include "info/forminfo.h"
+#include "support/announcements.h"
+#include "support/formfixture.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <numeric>
+
+namespace {
+QString primeFactorization(int n)
+{
+    QStringList factors;
+    for (int p = 2; n > 1; ++p) {
+        for (; n % p == 0; n /= p)
+            factors << QString::number(p);
+    }
+    return factors.join(u'*');
+}
+
+struct KeyboardFixture : FormFixture
+{
+    KeyboardFixture()
+    {
+        for (QAbstractButton *button : window()->findChildren<QAbstractButton *>())
+            QObject::connect(button, &QAbstractButton::clicked,
+                             [this, button] { clicked << button->objectName(); });
+    }
+
+    QWidget *widget(const char *name) const { return control<QWidget>(QString::fromLatin1(name)); }
+    QString textOf(const char *name) const { return widget(name)->property("text").toString(); }
+
+    // A key combination as X11 delivers it: with the character it types, Ctrl+letter as a control
+    // character.
+    void press(const char *combination) const
+    {
+        const QKeyCombination pressed = QKeySequence(QString::fromLatin1(combination))[0];
+        const int k = pressed.key();
+        QString text;
+        if (pressed.keyboardModifiers() & Qt::ControlModifier)
+            text = QChar(k - Qt::Key_A + 1);
+        else if (k == Qt::Key_Escape)
+            text = QStringLiteral("\x1b");
+        else if (k < 0x7f)
+            text = QChar(k).toLower();
+        key(pressed.key(), text, pressed.keyboardModifiers());
+    }
+
+    // The numbers and the answer of the task, read off the task line "ggT(12;18) =".
+    std::array<int, 2> numbers() const
+    {
+        const auto match = QRegularExpression(QStringLiteral("\\((\\d+);(\\d+)\\)")).match(textOf("Label5"));
+        return {match.captured(1).toInt(), match.captured(2).toInt()};
+    }
+    int answer() const
+    {
+        const auto [a, b] = numbers();
+        return textOf("Label5").startsWith(u"ggT") ? std::gcd(a, b) : std::lcm(a, b);
+    }
+
+    void openWorkspace(int number) const { click(widget(number == 0 ? "OvalButtonPfd1" : "OvalButtonPfd2")); }
+    void loadIntoTable(int number) const
+    {
+        openWorkspace(number);
+        typeKeys(primeFactorization(numbers()[number]) + u'\r');
+        click(widget("OvalButtonFertig"));
+    }
+    // Loads both numbers and lets the table's reveal run to its end at once.
+    void openTable() const
+    {
+        loadIntoTable(0);
+        loadIntoTable(1);
+        control<QTimer>(QStringLiteral("Timer1"))->setInterval(0);
+        QTRY_VERIFY(widget("ETab")->isVisible());
+    }
+
+    QStringList clicked;
+};
+
+enum class Stage
+{
+    Start,
+    WorkspaceOpen,
+    RowAccepted,
+    TableOpen,
+    Solved
+};
+
+void reach(KeyboardFixture &f, Stage stage)
+{
+    switch (stage) {
+    case Stage::Start:
+        break;
+    case Stage::WorkspaceOpen:
+        f.openWorkspace(0);
+        break;
+    case Stage::RowAccepted:
+        f.openWorkspace(0);
+        f.typeKeys(QString::number(f.numbers()[0]) + u'\r');
+        break;
+    case Stage::TableOpen:
+        f.openTable();
+        break;
+    case Stage::Solved:
+        f.type(f.widget("EErgebnis"), QString::number(f.answer()) + u'\r');
+        break;
+    }
+    f.clicked.clear();
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Stage)
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { recordAnnouncements(); }
+    void init() { announcements().clear(); }
+
+    // A shortcut clicks its button only while a mouse could: never a hidden one, never one under a
+    // panel.
+    void aShortcutClicksOnlyAButtonAMouseCouldClick_data()
+    {
+        QTest::addColumn<Stage>("stage");
+        QTest::addColumn<QString>("combination");
+        QTest::addColumn<QStringList>("clicked");
+        const auto row = [](const char *name, Stage stage, const char *combination, const char *button) {
+            QTest::newRow(name) << stage << QString::fromLatin1(combination)
+                                << (button ? QStringList{QString::fromLatin1(button)} : QStringList{});
+        };
+        row("start: OK", Stage::Start, "Alt+O", "OvalButtonOk");
+        row("start: first number", Stage::Start, "Alt+1", "OvalButtonPfd1");
+        row("start: second number", Stage::Start, "Alt+2", "OvalButtonPfd2");
+        row("start: hidden next task", Stage::Start, "Alt+N", nullptr);
+        row("start: hidden workspace check", Stage::Start, "Alt+P", nullptr);
+        row("start: hidden fertig", Stage::Start, "Alt+F", nullptr);
+        row("start: Info", Stage::Start, "F1", "OvalButtonInfo");
+        row("start: quit", Stage::Start, "Ctrl+Q", "OvalButtonEnde");
+        row("workspace: first number under the panel", Stage::WorkspaceOpen, "Alt+1", nullptr);
+        row("workspace: second number under the panel", Stage::WorkspaceOpen, "Alt+2", nullptr);
+        row("workspace: check the row", Stage::WorkspaceOpen, "Alt+P", "OvalButtonPruefen");
+        row("workspace: hidden weiter zerlegen", Stage::WorkspaceOpen, "Alt+W", nullptr);
+        row("workspace: OK", Stage::WorkspaceOpen, "Alt+O", "OvalButtonOk");
+        row("row accepted: hidden check", Stage::RowAccepted, "Alt+P", nullptr);
+        row("row accepted: weiter zerlegen", Stage::RowAccepted, "Alt+W", "OvalButtonWeiter");
+        row("row accepted: fertig", Stage::RowAccepted, "Alt+F", "OvalButtonFertig");
+        row("table: check", Stage::TableOpen, "Alt+P", "OvalButtonTabPruefen");
+        row("table: hidden first number", Stage::TableOpen, "Alt+1", nullptr);
+        row("solved: next task", Stage::Solved, "Alt+N", "OvalButtonNaechsteAufgabe");
+        row("solved: hidden OK", Stage::Solved, "Alt+O", nullptr);
+        row("solved: hidden second number", Stage::Solved, "Alt+2", nullptr);
+    }
+    void aShortcutClicksOnlyAButtonAMouseCouldClick()
+    {
+        QFETCH(Stage, stage);
+        QFETCH(QString, combination);
+        QFETCH(QStringList, clicked);
+        KeyboardFixture f;
+        reach(f, stage);
+        f.press(qPrintable(combination));
+        QCOMPARE(f.clicked, clicked);
+    }
+
+    void theEntriesKeepTheirEditingKeys()
+    {
+        KeyboardFixture f;
+        auto *entry = f.control<QLineEdit>(QStringLiteral("EErgebnis"));
+        f.type(entry, QStringLiteral("123"));
+        for (const char *combination : {"Home", "Del", "End", "Left", "Backspace"})
+            f.press(combination);
+        QCOMPARE(entry->text(), QStringLiteral("3"));
+        f.press("Ctrl+A");
+        f.press("Ctrl+X");
+        QCOMPARE(entry->text(), QString());
+        f.press("Ctrl+V");
+        f.press("Ctrl+V");
+        f.press("Ctrl+Z");
+        QCOMPARE(entry->text(), QStringLiteral("3"));
+        f.press("Ctrl+Y");
+        f.press("Ctrl+C");
+        QCOMPARE(f.clicked, QStringList());
+    }
+
+    void everyShortcutIsNamedInGermanToScreenReaders_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("OK") << "OvalButtonOk"
+                            << "Tastenkürzel Alt+O";
+        QTest::newRow("next task") << "OvalButtonNaechsteAufgabe"
+                                   << "Tastenkürzel Alt+N";
+        QTest::newRow("first number") << "OvalButtonPfd1"
+                                      << "Tastenkürzel Alt+1";
+        QTest::newRow("second number") << "OvalButtonPfd2"
+                                       << "Tastenkürzel Alt+2";
+        QTest::newRow("check a row") << "OvalButtonPruefen"
+                                     << "Tastenkürzel Alt+P";
+        QTest::newRow("weiter zerlegen") << "OvalButtonWeiter"
+                                         << "Tastenkürzel Alt+W";
+        QTest::newRow("fertig") << "OvalButtonFertig"
+                                << "Tastenkürzel Alt+F";
+        QTest::newRow("table check") << "OvalButtonTabPruefen"
+                                     << "Tastenkürzel Alt+P";
+        QTest::newRow("Info") << "OvalButtonInfo"
+                              << "Tastenkürzel F1";
+        QTest::newRow("quit") << "OvalButtonEnde"
+                              << "Tastenkürzel Strg+Q";
+    }
+    void everyShortcutIsNamedInGermanToScreenReaders()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, description);
+        KeyboardFixture f;
+        auto *control = f.control<QAbstractButton>(button);
+        QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description), description);
+        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+    }
+
+    void escapeClosesTheInfoWindow()
+    {
+        TFormInfo info(unscrambledCredits());
+        installButtonShortcuts(&info);
+        auto *close = info.findChild<QAbstractButton *>(QStringLiteral("OvalButtonFertig"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(close)->text(QAccessible::Description),
+                 QStringLiteral("Tastenkürzel Esc"));
+        info.show();
+        info.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&info));
+        QTest::sendKeyEvent(QTest::Click, info.windowHandle(), Qt::Key_Escape, QStringLiteral("\x1b"), {});
+        QVERIFY(info.isHidden());
+    }
+
+    // A task by keyboard: each check's outcome is spoken, and speaking leaves the focus where the check
+    // left it; after a wrong row or table check, in the entry.
+    void everyCheckIsSpokenWithoutMovingTheFocus()
+    {
+        KeyboardFixture f;
+        const auto [first, second] = f.numbers();
+        const auto check = [&](const QString &typed, const QStringList &said, QWidget *entry = nullptr) {
+            f.press("Ctrl+A");
+            f.typeKeys(typed + u'\r');
+            QWidget *focused = QApplication::focusWidget();
+            if (entry)
+                QCOMPARE(focused, entry);
+            QTRY_COMPARE(announcements(), said);
+            QCOMPARE(QApplication::focusWidget(), focused);
+            announcements().clear();
+        };
+
+        f.press("Alt+1");
+        check(QStringLiteral("1"), {QStringLiteral("Zeile falsch")}, f.widget("Epfd"));
+        check(primeFactorization(first), {QStringLiteral("Zeile richtig")});
+        f.press("Alt+F");
+        QTRY_COMPARE(announcements(),
+                     QStringList{QStringLiteral("Primfaktoren von %1 in der Tabelle").arg(first)});
+        announcements().clear();
+
+        // The tick of the first number's last row comes back with the workspace, unannounced.
+        f.press("Alt+2");
+        QCOMPARE(QApplication::focusWidget(), f.widget("Epfd"));
+        check(primeFactorization(second), {QStringLiteral("Zeile richtig")});
+        f.press("Alt+F");
+        QTRY_COMPARE(announcements(),
+                     QStringList{QStringLiteral("Primfaktoren von %1 in der Tabelle").arg(second)});
+        announcements().clear();
+
+        f.control<QTimer>(QStringLiteral("Timer1"))->setInterval(0);
+        QTRY_VERIFY(f.widget("ETab")->isVisible());
+        f.click(f.widget("ETab"));
+        check(QStringLiteral("1"), {QStringLiteral("Primfaktordarstellung falsch")}, f.widget("ETab"));
+        check(QStringLiteral("1*") + primeFactorization(f.answer()),
+              {QStringLiteral("Primfaktordarstellung richtig")});
+        check(QString::number(f.answer()),
+              {QStringLiteral("Primfaktordarstellung richtig. Ergebnis richtig")});
+    }
+
+    void aRightAnswerIsSpoken()
+    {
+        KeyboardFixture f;
+        f.type(f.widget("EErgebnis"), QString::number(f.answer() + 1) + u'\r');
+        QCOMPARE(f.log->messageTexts(), QStringList{QStringLiteral("Das Ergebnis ist leider falsch!")});
+        f.press("Ctrl+A");
+        f.typeKeys(QString::number(f.answer()) + u'\r');
+        QTRY_COMPARE(announcements(), QStringList{QStringLiteral("Ergebnis richtig")});
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
