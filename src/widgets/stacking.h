@@ -11,7 +11,8 @@ enum class Layer
     Windowed
 };
 
-// Marks the control's layer and puts it on top of that layer among its siblings.
+// Puts a new control on top of its layer among its siblings. Each control class calls it from its
+// constructor, and the layer holds for every control of that class and of the classes derived from it.
 void placeOnTop(QWidget *control, Layer layer);
 // Puts an already placed control on top of its layer again.
 void bringToFront(QWidget *control);
