@@ -1,12 +1,16 @@
 #include "support/formfixture.h"
 #include "widgets/fonts.h"
+#include "widgets/svgpictures.h"
 #include "widgets/tedit.h"
+#include "widgets/timage.h"
 #include "widgets/tovalbutton.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QMenu>
+#include <QSvgRenderer>
 #include <QTest>
 
 class TestWidgetLayer : public QObject
@@ -58,6 +62,27 @@ class TestWidgetLayer : public QObject
         const QFontMetricsF metrics(uiFont(pixelHeight, bold ? FontStyle::Bold : FontStyle::Regular));
         QVERIFY2(metrics.horizontalAdvance(text) <= width,
                  qPrintable(QStringLiteral("%1 px > %2 px").arg(metrics.horizontalAdvance(text)).arg(width)));
+    }
+
+    // Pictures take their size from the opening tag alone; it must be the size of the parsed drawing.
+    void picturesAreSizedAsTheirDrawings_data()
+    {
+        QTest::addColumn<QString>("picture");
+        const QStringList files = QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.svg")});
+        QVERIFY(files.size() > 20);
+        for (const QString &file : files)
+            QTest::newRow(qPrintable(file)) << QStringLiteral(":/pictures/") + file;
+    }
+    void picturesAreSizedAsTheirDrawings()
+    {
+        QFETCH(QString, picture);
+        const QSize drawing = QSvgRenderer(picture).defaultSize();
+        QVERIFY(!drawing.isEmpty());
+        QCOMPARE(svgDesignedSize(picture), drawing);
+        QWidget parent;
+        TImage image(&parent);
+        image.setPicture(picture);
+        QCOMPARE(image.size(), drawing);
     }
 
     void ovalButtonsNeverTakeFocus()
