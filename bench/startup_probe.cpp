@@ -12,8 +12,7 @@
 #ifdef PROBE_ZERLIX
 #include "app/environment.h"
 #include "app/form1.h"
-#include "info/forminfo.h"
-#include "widgets/fonts.h"
+#include "app/startup.h"
 #endif
 
 #ifndef STAY_OPEN
@@ -48,16 +47,13 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
 #ifdef PROBE_ZERLIX
-    QApplication::setApplicationName(QStringLiteral("Zerlix"));
-    loadBundledFonts();
-    TForm1 window(realEnvironment());
-    TFormInfo info;
-    window.setInfoWindow(&info);
+    const std::unique_ptr<TForm1> shown = startZerlix(realEnvironment());
+    QWidget &window = *shown;
 #else
     QLabel window(QStringLiteral("Zerlix"));
     window.resize(736, 573);
-#endif
     window.show();
+#endif
 #ifndef STAY_OPEN
     // Once the window is exposed, a zero timer fires after its first paint has been handled.
     QTimer poll;

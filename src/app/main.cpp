@@ -1,23 +1,12 @@
 #include "app/environment.h"
 #include "app/form1.h"
-#include "info/forminfo.h"
-#include "widgets/accessibility.h"
-#include "widgets/fonts.h"
-#include "widgets/germantexts.h"
+#include "app/startup.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zerlix"));
-    loadBundledFonts();
-    installGermanQtTexts();
-    installAccessibility();
-
-    TForm1 Form1(realEnvironment());
-    TFormInfo FormInfo;
-    Form1.setInfoWindow(&FormInfo);
-    Form1.show();
+    const std::unique_ptr<TForm1> Form1 = startZerlix(realEnvironment());
     return application.exec();
 }
