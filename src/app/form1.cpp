@@ -2,6 +2,7 @@
 
 #include "app/displaytexts.h"
 #include "app/unscramble.h"
+#include "info/forminfo.h"
 #include "widgets/delphicolor.h"
 #include "widgets/fonts.h"
 #include "widgets/formwindow.h"
@@ -103,8 +104,10 @@ void TForm1::OvalButtonEndeClick()
 
 void TForm1::OvalButtonInfoClick()
 {
-    if (!FormInfo)
-        return;
+    if (!FormInfo) {
+        m_madeInfoWindow = std::make_unique<TFormInfo>();
+        FormInfo = m_madeInfoWindow.get();
+    }
     FormInfo->show();
     FormInfo->raise();
     FormInfo->activateWindow();

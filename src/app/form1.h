@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,7 @@ class TForm1 : public QWidget
     ~TForm1() override;
 
     // app/form1.cpp
+    // "Info" shows this window instead of the one the main window makes on the first "Info".
     void setInfoWindow(QWidget *infoWindow) { FormInfo = infoWindow; }
     void FormCreate();
     void FormCloseQuery(bool &CanClose);
@@ -202,5 +204,7 @@ class TForm1 : public QWidget
 
     Environment env;
     QWidget *FormInfo = nullptr;
+    // Made on the first "Info" rather than at start-up, which it would slow down.
+    std::unique_ptr<QWidget> m_madeInfoWindow;
     bool m_centred = false;
 };

@@ -11,6 +11,7 @@
 #include "widgets/tovalbutton.h"
 #include "widgets/tpanel.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 #include <QTextBlock>
@@ -263,6 +264,37 @@ class TestFormInfo : public QObject
         QVERIFY(info.isVisible());
         QCOMPARE(info.pos(), moved);
         QVERIFY(info.Memo1->toPlainText().endsWith(QStringLiteral("durch: Notiz")));
+    }
+
+    // Start-up does not pay for the info window: the first "Info" makes it, credits already in place.
+    void firstInfoMakesTheWindowWithItsCreditsInPlace()
+    {
+        const auto infoWindows = [] {
+            QList<TFormInfo *> found;
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (auto *info = qobject_cast<TFormInfo *>(window))
+                    found << info;
+            }
+            return found;
+        };
+        FormFixture f;
+        QVERIFY(infoWindows().isEmpty());
+        auto *infoButton = f.control<TOvalButton>("OvalButtonInfo");
+        f.click(infoButton);
+        QCOMPARE(infoWindows().size(), 1);
+        TFormInfo *info = infoWindows().first();
+        QVERIFY(QTest::qWaitForWindowExposed(info));
+        QCOMPARE(info->APHeadLabel3->text(), credit(DisplayTexts::kStoredAuthorCredit));
+        QCOMPARE(info->APHeadLabel5->geometry(), QRect(198, 1, 325, 14));
+        QCOMPARE(info->geometry(), f.form->geometry());
+
+        info->close();
+        f.click(infoButton);
+        QCOMPARE(infoWindows(), QList<TFormInfo *>{info});
+        QVERIFY(info->isVisible());
+        const QPointer<TFormInfo> madeByTheMainWindow(info);
+        f.form.reset();
+        QVERIFY(!madeByTheMainWindow);
     }
 
     void secondInfoBringsTheOpenWindowToTheFront()
