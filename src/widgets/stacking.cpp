@@ -4,8 +4,8 @@
 #include <QWidget>
 
 namespace {
-// The layer is kept per class rather than per control: telling a sibling's layer then takes a few
-// pointer comparisons, which matters because placing a control looks at all its siblings beneath.
+// The layer is kept per class rather than per control, so telling a sibling's layer takes a few
+// pointer comparisons.
 QVarLengthArray<const QMetaObject *, 8> &surfaceClasses()
 {
     static QVarLengthArray<const QMetaObject *, 8> classes;
@@ -20,6 +20,39 @@ bool isSurface(const QObject *object)
     }
     return false;
 }
+
+// The first sibling at or after index i that belongs to a layer, passing over the control itself,
+// windows and objects that are no widgets; the end of the list if there is none.
+qsizetype nextLayered(const QObjectList &siblings, qsizetype i, const QWidget *control)
+{
+    for (; i < siblings.size(); ++i) {
+        const QObject *sibling = siblings.at(i);
+        if (sibling != control && sibling->isWidgetType() &&
+            !static_cast<const QWidget *>(sibling)->isWindow())
+            return i;
+    }
+    return i;
+}
+
+// The lowest windowed sibling of the control, or null. Since every surface control lies beneath every
+// windowed one, the boundary between the layers is found by halving rather than by looking at each
+// sibling, which matters for a panel holding hundreds of controls.
+QWidget *lowestWindowedSibling(const QWidget *control)
+{
+    const QObjectList &siblings = control->parentWidget()->children();
+    qsizetype low = 0;                // every layered sibling before low is a surface control
+    qsizetype high = siblings.size(); // the first layered sibling from high on is windowed, if any
+    while (low < high) {
+        const qsizetype middle = low + (high - low) / 2;
+        const qsizetype layered = nextLayered(siblings, middle, control);
+        if (layered < high && isSurface(siblings.at(layered)))
+            low = layered + 1;
+        else
+            high = middle;
+    }
+    const qsizetype lowest = nextLayered(siblings, low, control);
+    return lowest < siblings.size() ? static_cast<QWidget *>(siblings.at(lowest)) : nullptr;
+}
 } // namespace
 
 void placeOnTop(QWidget *control, Layer layer)
@@ -33,19 +66,10 @@ void placeOnTop(QWidget *control, Layer layer)
 
 void bringToFront(QWidget *control)
 {
-    if (!isSurface(control) || !control->parentWidget()) {
+    QWidget *lowestWindowed =
+        isSurface(control) && control->parentWidget() ? lowestWindowedSibling(control) : nullptr;
+    if (lowestWindowed)
+        control->stackUnder(lowestWindowed);
+    else
         control->raise();
-        return;
-    }
-    // children() lists siblings from the bottom of the stack to the top.
-    for (QObject *sibling : control->parentWidget()->children()) {
-        if (sibling == control || !sibling->isWidgetType())
-            continue;
-        auto *widget = static_cast<QWidget *>(sibling);
-        if (!widget->isWindow() && !isSurface(widget)) {
-            control->stackUnder(widget);
-            return;
-        }
-    }
-    control->raise();
 }
