@@ -10,11 +10,9 @@
 #include <unistd.h>
 
 #ifdef PROBE_ZERLIX
-#include "widgets/environment.h"
 #include "app/form1.h"
-#include "app/identity.h"
-#include "info/forminfo.h"
-#include "widgets/fonts.h"
+#include "app/startup.h"
+#include "widgets/environment.h"
 #endif
 
 #ifndef STAY_OPEN
@@ -49,16 +47,13 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
 #ifdef PROBE_ZERLIX
-    setApplicationIdentity();
-    loadBundledFonts();
-    TForm1 window(realEnvironment());
-    TFormInfo info;
-    window.setInfoWindow(&info);
+    const std::unique_ptr<TForm1> shown = startZerlix(realEnvironment());
+    QWidget &window = *shown;
 #else
     QLabel window(QStringLiteral("Zerlix"));
     window.resize(736, 573);
-#endif
     window.show();
+#endif
 #ifndef STAY_OPEN
     // Once the window is exposed, a zero timer fires after its first paint has been handled.
     QTimer poll;

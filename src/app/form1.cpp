@@ -1,10 +1,12 @@
 #include "app/form1.h"
 
+#include "app/credits.h"
 #include "app/displaytexts.h"
 #include "app/shortcuts.h"
 #include "app/spokenresults.h"
 #include "app/unscramble.h"
 #include "factorize/factorizeworkspace.h"
+#include "info/forminfo.h"
 #include "slalom/slalomboard.h"
 #include "table/primefactortable.h"
 #include "task/answerline.h"
@@ -192,8 +194,12 @@ void TForm1::OvalButtonEndeClick()
 
 void TForm1::OvalButtonInfoClick()
 {
-    if (!m_FormInfo)
-        return;
+    if (!m_FormInfo) {
+        auto *info = new TFormInfo(unscrambledCredits());
+        installButtonShortcuts(info);
+        m_madeInfoWindow.reset(info);
+        m_FormInfo = info;
+    }
     m_FormInfo->setWindowState(m_FormInfo->windowState() & ~Qt::WindowMinimized);
     m_FormInfo->show();
     m_FormInfo->raise();

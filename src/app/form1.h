@@ -7,6 +7,7 @@
 #include <QList>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class AnswerLine;
 class FactorizeWorkspace;
@@ -25,6 +26,7 @@ class TForm1 : public TForm
     explicit TForm1(Environment environment, QWidget *parent = nullptr);
     ~TForm1() override;
 
+    // "Info" shows this window instead of the one the main window makes on the first "Info".
     void setInfoWindow(QWidget *infoWindow) { m_FormInfo = infoWindow; }
 
     const Task &task() const { return m_task; }
@@ -53,6 +55,8 @@ class TForm1 : public TForm
     Task m_task;
     int m_AufgabenNr = 0;
     QWidget *m_FormInfo = nullptr;
+    // Made on the first "Info" rather than at start-up, which it would slow down.
+    std::unique_ptr<QWidget> m_madeInfoWindow;
 
     TOvalButton *m_OvalButtonPfd1;
     TOvalButton *m_OvalButtonPfd2;

@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QResource>
 
 namespace {
 const QString kFamily = QStringLiteral("Liberation Sans");
@@ -11,8 +12,15 @@ constexpr int kStretch = 96;
 
 void loadBundledFonts()
 {
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
+    for (const QString &face : {QStringLiteral(":/fonts/LiberationSans-Regular.ttf"),
+                                QStringLiteral(":/fonts/LiberationSans-Bold.ttf")}) {
+        // The build stores the faces uncompressed, so they are read where they lie in the program file
+        // instead of being copied into memory.
+        const QResource resource(face);
+        Q_ASSERT(resource.compressionAlgorithm() == QResource::NoCompression);
+        QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size()));
+    }
 }
 
 QFont uiFont(int pixelHeight, FontStyle style)

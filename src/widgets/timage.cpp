@@ -1,6 +1,7 @@
 #include "timage.h"
 
 #include "stacking.h"
+#include "svgpictures.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -11,21 +12,20 @@ TImage::TImage(QWidget *parent) : QWidget(parent)
     placeOnTop(this, Layer::Surface);
 }
 
-TImage::~TImage() = default;
-
 void TImage::setPicture(const QString &resourcePath)
 {
     m_picture = resourcePath;
-    delete m_renderer;
-    m_renderer = new QSvgRenderer(resourcePath, this);
-    resize(m_renderer->defaultSize());
+    m_renderer = nullptr;
+    resize(svgDesignedSize(resourcePath));
     update();
 }
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (!m_renderer)
+    if (m_picture.isEmpty())
         return;
+    if (!m_renderer)
+        m_renderer = sharedSvgRenderer(m_picture);
     QPainter p(this);
     m_renderer->render(&p, QRectF(rect()));
 }

@@ -5,7 +5,7 @@
 class QSvgRenderer;
 
 // A picture painted on its parent's surface from a vector image, so it stays sharp at any screen
-// scale. It sizes itself to the picture's designed size.
+// scale. It sizes itself to the picture's designed size; the drawing is parsed when first painted.
 class TImage : public QWidget
 {
     Q_OBJECT
@@ -13,7 +13,6 @@ class TImage : public QWidget
 
   public:
     explicit TImage(QWidget *parent);
-    ~TImage() override;
 
     QString picture() const { return m_picture; }
     void setPicture(const QString &resourcePath);
@@ -23,5 +22,5 @@ class TImage : public QWidget
 
   private:
     QString m_picture;
-    QSvgRenderer *m_renderer = nullptr;
+    QSvgRenderer *m_renderer = nullptr; // shared, see svgpictures.h
 };

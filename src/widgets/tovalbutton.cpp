@@ -2,6 +2,7 @@
 
 #include "delphicolor.h"
 #include "stacking.h"
+#include "svgpictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -18,8 +19,6 @@ TOvalButton::TOvalButton(QWidget *parent) : QAbstractButton(parent)
     placeOnTop(this, Layer::Surface);
 }
 
-TOvalButton::~TOvalButton() = default;
-
 void TOvalButton::setColor(const QColor &color)
 {
     m_color = color;
@@ -29,8 +28,7 @@ void TOvalButton::setColor(const QColor &color)
 void TOvalButton::setGlyph(const QString &resourcePath)
 {
     m_glyph = resourcePath;
-    delete m_renderer;
-    m_renderer = nullptr; // loaded when first painted
+    m_renderer = nullptr; // found when first painted
     update();
 }
 
@@ -51,7 +49,7 @@ QSizeF TOvalButton::glyphSize() const
     if (m_glyph.isEmpty())
         return {};
     if (!m_renderer)
-        m_renderer = new QSvgRenderer(m_glyph, const_cast<TOvalButton *>(this));
+        m_renderer = sharedSvgRenderer(m_glyph);
     return m_renderer->defaultSize();
 }
 

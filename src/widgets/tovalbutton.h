@@ -19,7 +19,6 @@ class TOvalButton : public QAbstractButton
 
   public:
     explicit TOvalButton(QWidget *parent);
-    ~TOvalButton() override;
 
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
@@ -46,7 +45,7 @@ class TOvalButton : public QAbstractButton
     QString m_glyph;
     int m_spacing = 4;
     int m_margin = 0;
-    mutable QSvgRenderer *m_renderer = nullptr;
+    mutable QSvgRenderer *m_renderer = nullptr; // shared, see svgpictures.h
 };
 
 // An oval button as the program's layouts use them: on the panel colour, caption in a 13-pixel font,

@@ -13,6 +13,7 @@
 #include "widgets/tovalbutton.h"
 #include "widgets/tpanel.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 #include <QTextBlock>
@@ -289,6 +290,37 @@ class TestFormInfo : public QObject
         f.click(infoButton);
         QTRY_VERIFY(!info.isMinimized());
         QVERIFY(QTest::qWaitForWindowActive(&info));
+    }
+
+    // Start-up does not pay for the info window: the first "Info" makes it, credits already in place.
+    void firstInfoMakesTheWindowWithItsCreditsInPlace()
+    {
+        const auto infoWindows = [] {
+            QList<TFormInfo *> found;
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (auto *info = qobject_cast<TFormInfo *>(window))
+                    found << info;
+            }
+            return found;
+        };
+        auto f = std::make_unique<FormFixture>();
+        QVERIFY(infoWindows().isEmpty());
+        auto *infoButton = f->control<TOvalButton>("OvalButtonInfo");
+        f->click(infoButton);
+        QCOMPARE(infoWindows().size(), 1);
+        TFormInfo *info = infoWindows().first();
+        QVERIFY(QTest::qWaitForWindowExposed(info));
+        QCOMPARE(info->APHeadLabel3->text(), credit(DisplayTexts::kStoredAuthorCredit));
+        QCOMPARE(info->APHeadLabel5->geometry(), QRect(198, 1, 325, 14));
+        QCOMPARE(info->geometry(), f->window()->geometry());
+
+        info->close();
+        f->click(infoButton);
+        QCOMPARE(infoWindows(), QList<TFormInfo *>{info});
+        QVERIFY(info->isVisible());
+        const QPointer<TFormInfo> madeByTheMainWindow(info);
+        f.reset();
+        QVERIFY(!madeByTheMainWindow);
     }
 
     void secondInfoBringsTheOpenWindowToTheFront()

@@ -1,13 +1,22 @@
 #include "support/formfixture.h"
 #include "widgets/fonts.h"
+#include "widgets/stacking.h"
+#include "widgets/svgpictures.h"
 #include "widgets/tedit.h"
+#include "widgets/timage.h"
+#include "widgets/tlabel.h"
 #include "widgets/tovalbutton.h"
+#include "widgets/tpanel.h"
+#include "widgets/tshape.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QMenu>
+#include <QSvgRenderer>
 #include <QTest>
+#include <QTimer>
 
 class TestWidgetLayer : public QObject
 {
@@ -58,6 +67,76 @@ class TestWidgetLayer : public QObject
         const QFontMetricsF metrics(uiFont(pixelHeight, bold ? FontStyle::Bold : FontStyle::Regular));
         QVERIFY2(metrics.horizontalAdvance(text) <= width,
                  qPrintable(QStringLiteral("%1 px > %2 px").arg(metrics.horizontalAdvance(text)).arg(width)));
+    }
+
+    // Surface controls lie beneath windowed ones and newer above older in each layer, in whatever order
+    // they are made and with objects of neither layer among them.
+    void layersKeepTheirOrder()
+    {
+        QWidget parent;
+        QStringList surfaces;
+        QStringList windowed;
+        for (int i = 0; i < 40; ++i) {
+            QWidget *control = nullptr;
+            switch (i % 5) {
+            case 0:
+                control = new TShape(&parent);
+                break;
+            case 1:
+                control = new TPanel(&parent);
+                break;
+            case 2:
+                control = new TLabel(&parent);
+                break;
+            case 3:
+                new QTimer(&parent);
+                control = new TImage(&parent);
+                break;
+            case 4:
+                control = new TEdit(&parent);
+                break;
+            }
+            control->setObjectName(QString::number(i));
+            (i % 5 == 1 || i % 5 == 4 ? windowed : surfaces) << control->objectName();
+        }
+        const auto stack = [&parent] {
+            QStringList names;
+            for (QObject *child : parent.children()) {
+                if (child->isWidgetType())
+                    names << child->objectName();
+            }
+            return names;
+        };
+        QCOMPARE(stack(), surfaces + windowed);
+
+        for (const QString &name : {QStringLiteral("0"), QStringLiteral("17"), QStringLiteral("38")}) {
+            bringToFront(parent.findChild<QWidget *>(name));
+            surfaces.move(surfaces.indexOf(name), surfaces.size() - 1);
+        }
+        bringToFront(parent.findChild<QWidget *>(QStringLiteral("1")));
+        windowed.move(0, windowed.size() - 1);
+        QCOMPARE(stack(), surfaces + windowed);
+    }
+
+    // Pictures take their size from the opening tag alone; it must be the size of the parsed drawing.
+    void picturesAreSizedAsTheirDrawings_data()
+    {
+        QTest::addColumn<QString>("picture");
+        const QStringList files = QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.svg")});
+        QVERIFY(files.size() > 20);
+        for (const QString &file : files)
+            QTest::newRow(qPrintable(file)) << QStringLiteral(":/pictures/") + file;
+    }
+    void picturesAreSizedAsTheirDrawings()
+    {
+        QFETCH(QString, picture);
+        const QSize drawing = QSvgRenderer(picture).defaultSize();
+        QVERIFY(!drawing.isEmpty());
+        QCOMPARE(svgDesignedSize(picture), drawing);
+        QWidget parent;
+        TImage image(&parent);
+        image.setPicture(picture);
+        QCOMPARE(image.size(), drawing);
     }
 
     void ovalButtonsNeverTakeFocus()
