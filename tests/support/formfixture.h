@@ -69,7 +69,8 @@ class FormFixture
     unsigned solvedCount() const;
 
     // The workspace: the number k it was opened for last, the row being entered (0 to 4) and the
-    // factors of number k's last row that was checked.
+    // factors of number k's last row that was checked. Here and in targetRow, a count that runs past
+    // what the window's lists can hold stops the test.
     int openNumber() const;
     int row() const;
     QList<int> factors(int k) const;

@@ -3,15 +3,11 @@
 #include "table/reveal.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
-#include "widgets/tlabel.h"
 #include "widgets/tmemo.h"
-#include "widgets/tovalbutton.h"
 #include "widgets/tpanel.h"
 #include "widgets/tshape.h"
 
 #include <QTest>
-#include <QTimer>
-#include <QWindow>
 
 namespace {
 constexpr int kSourceTop[2] = {45, 77};

@@ -1,11 +1,7 @@
 #include "support/formfixture.h"
 #include "widgets/tedit.h"
-#include "widgets/timage.h"
 #include "widgets/tlabel.h"
-#include "widgets/tmemo.h"
-#include "widgets/tovalbutton.h"
 #include "widgets/tpanel.h"
-#include "widgets/tshape.h"
 
 #include <QTest>
 #include <QTimer>

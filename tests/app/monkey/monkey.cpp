@@ -38,11 +38,12 @@ struct Monkey::Run
         controls.Timer2->installEventFilter(&tickBlocker);
     }
 
+    // Outlives the window whose timers it holds back.
+    TimerTickBlocker tickBlocker;
     std::unique_ptr<FormFixture> fixture;
     Controls controls;
     Pupil pupil;
     Invariants invariants;
-    TimerTickBlocker tickBlocker;
 
     // What was counted as reached so far.
     std::array<qsizetype, 2> droppedTiles{};
