@@ -280,7 +280,7 @@ def journey(run):
     press("ctrl+a")
     run.spoken("a right row", ["Return"], "Zeile richtig", typed="*".join(map(str, prime_factors(first))))
     run.spoken("fertig", ["alt+f"], f"Primfaktoren von {first} in der Tabelle")
-    tiles = [o.get_name() for o in showing(window) if re.match(r"Primfaktor \d+ der ersten Zahl", o.get_name())]
+    tiles = [o.get_name() for o in showing(window) if re.fullmatch(r"Primfaktor \d+ der ersten Zahl, obere Reihe", o.get_name())]
     assert sorted(int(t.split()[1]) for t in tiles) == prime_factors(first), f"tiles read {tiles}"
 
     step("The second number, then the table check.")
