@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -291,6 +292,58 @@ class TestKeyboard : public QObject
         f.press("Ctrl+A");
         f.typeKeys(QString::number(f.answer()) + u'\r');
         QTRY_COMPARE(announcements(), QStringList{QStringLiteral("Ergebnis richtig")});
+    }
+
+    // Ten tasks, Info and closing with the keyboard alone: the aids, a tile sorted into its row, the
+    // check under the table and the answer.
+    void aWholeRunWithoutAMouse()
+    {
+        KeyboardFixture f;
+        const auto tabTo = [&f](const char *name) {
+            QWidget *target = f.widget(name);
+            for (int presses = 0; QApplication::focusWidget() != target; ++presses) {
+                QVERIFY2(presses < 1000, name);
+                f.key(Qt::Key_Tab, QStringLiteral("\t"));
+            }
+        };
+        for (int task = 1; task <= 10; ++task) {
+            for (int number = 0; number < 2; ++number) {
+                f.press(number == 0 ? "Alt+1" : "Alt+2");
+                f.typeKeys(primeFactorization(f.numbers()[number]) + u'\r');
+                f.press("Alt+F");
+            }
+            f.tick(QStringLiteral("Timer1"), 100);
+            tabTo("PFaktor[1][0]");
+            f.key(Qt::Key_Space, QStringLiteral(" "));
+            f.key(Qt::Key_Down);
+            f.key(Qt::Key_Space, QStringLiteral(" "));
+            QCOMPARE(f.targetRow(1), QList<int>{0});
+            tabTo("ETab");
+            // A factor 1 keeps a prime answer from solving the task under the table.
+            f.typeKeys(QStringLiteral("1*") + primeFactorization(f.answer()));
+            f.press("Alt+P");
+            QVERIFY(f.widget("ITabRichtig")->isVisible());
+            tabTo("EErgebnis");
+            f.typeKeys(QString::number(f.answer()) + u'\r');
+            QCOMPARE(f.solvedCount(), unsigned(task));
+            if (task < 10)
+                f.press("Alt+N");
+        }
+        QVERIFY(f.log->messages.isEmpty());
+        f.press("F1");
+        QWidget *info = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == u"FormInfo")
+                info = window;
+        }
+        QVERIFY(info && QTest::qWaitForWindowActive(info));
+        QTest::sendKeyEvent(QTest::Click, info->windowHandle(), Qt::Key_Escape, QStringLiteral("\x1b"), {});
+        QVERIFY(info->isHidden());
+        f.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        f.press("Ctrl+Q");
+        QVERIFY(!f.window()->isVisible());
+        QCOMPARE(f.log->questions, 0);
     }
 };
 

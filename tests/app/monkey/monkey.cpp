@@ -1,5 +1,8 @@
 #include "monkey.h"
 
+#include <QCoreApplication>
+#include <QTest>
+
 #include "controls.h"
 #include "invariants.h"
 #include "pupil.h"
@@ -69,6 +72,14 @@ QString Monkey::run(int stepBudget, qint64 milliseconds)
             startRun();
         ++m_at.step;
         ++m_at.runStep;
+        // After "Info" the pupil comes back to the main window before acting on it again.
+        QCoreApplication::processEvents();
+        QWidget *window = m_current->controls.window;
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window))
+                qWarning("monkey: main window not active again");
+        }
         m_current->invariants.beforeAction();
         const QString action = m_current->pupil.act();
         m_journal.remember(m_at, action);

@@ -121,6 +121,12 @@ QWidget *Pupil::focusedEntry(QString &how)
 // control at all, must change nothing.
 void Pupil::press(const Key &key)
 {
+    // The pupil types into the main window, which is active again once the info window is left.
+    if (!ui.window->isActiveWindow()) {
+        ui.window->activateWindow();
+        if (!QTest::qWaitForWindowActive(ui.window))
+            qWarning("monkey: main window not active for typing");
+    }
     QWidget *target = QApplication::focusWidget();
     const bool unseen = !target || !target->isVisible();
     const QString before = unseen ? pupilVisibleState() : QString();
@@ -156,8 +162,12 @@ QString Pupil::pupilVisibleState() const
                         .arg(m_fixture.solvedCount())
                         .arg(m_fixture.taskNumber())
                         .arg(ui.EErgebnis->text(), ui.Epfd->text(), ui.ETab->text(), ui.Memo1->toPlainText());
-    for (const QWidget *w : ui.window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        state += w->isHidden() ? u'0' : u'1';
+    // The window's own controls, by their layout names; what a screen reader alone perceives is no part of
+    // it.
+    for (const QWidget *w : ui.window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!w->objectName().isEmpty())
+            state += w->isHidden() ? u'0' : u'1';
+    }
     for (const QWidget *panel : {ui.Panel2, ui.Ppfd, ui.PTab}) {
         for (const QWidget *w : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             state += w->isHidden() ? u'0' : u'1';
