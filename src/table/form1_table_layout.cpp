@@ -121,15 +121,17 @@ void TForm1::buildTablePanel()
 
 void TForm1::createTilesAndDots()
 {
+    const QFont tileFont = uiFont(pixelsForPoints(14));
     for (int k = 0; k < 2; ++k) {
         const QColor color = colorFromBgr(k == 0 ? Bgr::clBlue : Bgr::clRed);
+        QPalette tilePalette = PTab->palette();
+        tilePalette.setColor(QPalette::WindowText, color);
         for (int i = 0; i < kMaxFaktoren; ++i) {
             auto *tile = new TPanel(PTab);
-            tile->setObjectName(QStringLiteral("PFaktor[%1][%2]").arg(k).arg(i));
-            tile->setFont(uiFont(pixelsForPoints(14)));
-            QPalette pal = tile->palette();
-            pal.setColor(QPalette::WindowText, color);
-            tile->setPalette(pal);
+            tile->setObjectName(
+                QStringLiteral("PFaktor[%1][%2]").arg(QString::number(k), QString::number(i)));
+            tile->setFont(tileFont);
+            tile->setPalette(tilePalette);
             tile->setGeometry(70, k == 0 ? 45 : 77, tile->width(), 30);
             tile->setBevels(Bevel::Lowered, Bevel::Raised);
             tile->setColor(colorFromBgr(Bgr::clSilver));
@@ -144,7 +146,7 @@ void TForm1::createTilesAndDots()
             PFaktor[k][i] = tile;
 
             auto *dot = new TShape(PTab, TShape::Kind::Circle);
-            dot->setObjectName(QStringLiteral("SPunkt[%1][%2]").arg(k).arg(i));
+            dot->setObjectName(QStringLiteral("SPunkt[%1][%2]").arg(QString::number(k), QString::number(i)));
             dot->setGeometry(0, k == 0 ? 58 : 90, 4, 4);
             dot->setPenColor(color);
             dot->setBrushColor(color);
