@@ -1,13 +1,18 @@
 // Shows a window exactly as a program starts it, waits until the event loop is idle with the window
-// exposed, then prints the seconds since the process started and the resident memory, and quits.
+// exposed and painted, then prints the seconds since the process started, the CPU seconds used by
+// then and the resident memory.
+// The program's own probe then clicks "Info" like a pupil and adds the milliseconds until the info
+// window, made on that first click, is shown and painted.
+#include "measure.h"
+
 #include <QApplication>
-#include <QFile>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
-#include <ctime>
-#include <unistd.h>
+#include <functional>
 
 #ifdef PROBE_ZERLIX
 #include "app/form1.h"
@@ -15,59 +20,77 @@
 #include "widgets/environment.h"
 #endif
 
-#ifndef STAY_OPEN
 namespace {
-double secondsSinceProcessStart()
+// Calls done once the window is exposed and the event loop has handled the paint of its exposure.
+void whenPainted(QWidget *window, std::function<void()> done)
 {
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = stat.readAll().split(')').last().split(' ');
-    const double startTicks = fields.value(20).toDouble(); // field 22 of the whole line
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return now.tv_sec + now.tv_nsec / 1e9 - startTicks / double(sysconf(_SC_CLK_TCK));
+    auto *poll = new QTimer(window);
+    QObject::connect(poll, &QTimer::timeout, window, [window, poll, done] {
+        if (!window->windowHandle() || !window->windowHandle()->isExposed())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        QTimer::singleShot(0, window, done);
+    });
+    poll->start(0);
 }
 
-long residentKiB()
+#ifdef PROBE_ZERLIX
+// Clicks the middle of the named control as the mouse does, on whatever lies on top there. The
+// probe links nothing the program does not, Qt's test library included.
+void click(QWidget *window, const QString &name)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+    const QWidget *control = window->findChild<QWidget *>(name);
+    const QPoint inWindow = control->mapTo(window, control->rect().center());
+    QWidget *onTop = window->childAt(inWindow);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, onTop->mapFrom(window, inWindow), window->mapToGlobal(inWindow),
+                          Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          {});
+        QApplication::sendEvent(onTop, &event);
     }
-    return -1;
 }
-} // namespace
+
+QWidget *topLevelNamed(const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name)
+            return window;
+    }
+    qFatal("no window named %s", qPrintable(name));
+}
 #endif
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
 #ifdef PROBE_ZERLIX
-    const std::unique_ptr<TForm1> shown = startZerlix(realEnvironment());
-    QWidget &window = *shown;
+    const std::unique_ptr<TForm1> mainWindow = startZerlix(realEnvironment());
+    QWidget *window = mainWindow.get();
 #else
-    QLabel window(QStringLiteral("Zerlix"));
-    window.resize(736, 573);
-    window.show();
+    QLabel label(QStringLiteral("Zerlix"));
+    label.resize(736, 573);
+    label.show();
+    QWidget *window = &label;
 #endif
-#ifndef STAY_OPEN
-    // Once the window is exposed, a zero timer fires after its first paint has been handled.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!window.windowHandle() || !window.windowHandle()->isExposed())
-            return;
-        poll.stop();
-        QTimer::singleShot(0, [&] {
-            std::printf("%.4f %ld\n", secondsSinceProcessStart(), residentKiB());
+#ifdef PROBE_ZERLIX
+    QElapsedTimer sinceInfoClick;
+#endif
+    whenPainted(window, [&] {
+        std::printf("%.4f %.4f %ld", secondsSinceProcessStart(), cpuSeconds(), residentKiB());
+#ifdef PROBE_ZERLIX
+        sinceInfoClick.start();
+        click(window, QStringLiteral("OvalButtonInfo"));
+        whenPainted(topLevelNamed(QStringLiteral("FormInfo")), [&] {
+            std::printf(" %.1f\n", sinceInfoClick.nsecsElapsed() / 1e6);
             // exit() ends the loop without closing the windows, so no close question is asked.
             application.exit(0);
         });
-    });
-    poll.start(0);
+#else
+        std::printf("\n");
+        application.exit(0);
 #endif
+    });
     return application.exec();
 }

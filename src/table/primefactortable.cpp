@@ -113,15 +113,18 @@ PrimeFactorTable::PrimeFactorTable(const Task &task, const Environment &environm
 
 void PrimeFactorTable::createTilesAndDots()
 {
+    // One font and one palette per number serve its 101 tiles.
+    const QFont tileFont = uiFont(pixelsForPoints(14));
     for (int k = 0; k < 2; ++k) {
         const QColor color = colorFromBgr(k == 0 ? Bgr::clBlue : Bgr::clRed);
+        QPalette tilePalette = palette();
+        tilePalette.setColor(QPalette::WindowText, color);
         for (int i = 0; i < kMaxFaktoren; ++i) {
             auto *tile = new TPanel(this);
-            tile->setObjectName(QStringLiteral("PFaktor[%1][%2]").arg(k).arg(i));
-            tile->setFont(uiFont(pixelsForPoints(14)));
-            QPalette pal = tile->palette();
-            pal.setColor(QPalette::WindowText, color);
-            tile->setPalette(pal);
+            tile->setObjectName(
+                QStringLiteral("PFaktor[%1][%2]").arg(QString::number(k), QString::number(i)));
+            tile->setFont(tileFont);
+            tile->setPalette(tilePalette);
             tile->setGeometry(kFirstTileLeft, sourceRowTop(k), tile->width(), kTileHeight);
             tile->setBevels(Bevel::Lowered, Bevel::Raised);
             tile->setColor(colorFromBgr(Bgr::clSilver));
@@ -139,7 +142,7 @@ void PrimeFactorTable::createTilesAndDots()
             m_PFaktor[k][i] = tile;
 
             auto *dot = new TShape(this, TShape::Kind::Circle);
-            dot->setObjectName(QStringLiteral("SPunkt[%1][%2]").arg(k).arg(i));
+            dot->setObjectName(QStringLiteral("SPunkt[%1][%2]").arg(QString::number(k), QString::number(i)));
             dot->setGeometry(0, kSourceDotTop[k], 4, 4);
             dot->setPenColor(color);
             dot->setBrushColor(color);
