@@ -113,18 +113,16 @@ PrimeFactorTable::PrimeFactorTable(const Task &task, const Environment &environm
 
 void PrimeFactorTable::createTilesAndDots()
 {
-    // One font and one palette per number serve its 101 tiles.
+    // One font serves all tiles.
     const QFont tileFont = uiFont(pixelsForPoints(14));
     for (int k = 0; k < 2; ++k) {
         const QColor color = colorFromBgr(k == 0 ? Bgr::clBlue : Bgr::clRed);
-        QPalette tilePalette = palette();
-        tilePalette.setColor(QPalette::WindowText, color);
         for (int i = 0; i < kMaxFaktoren; ++i) {
             auto *tile = new TPanel(this);
             tile->setObjectName(
                 QStringLiteral("PFaktor[%1][%2]").arg(QString::number(k), QString::number(i)));
             tile->setFont(tileFont);
-            tile->setPalette(tilePalette);
+            tile->setTextColor(color);
             tile->setGeometry(kFirstTileLeft, sourceRowTop(k), tile->width(), kTileHeight);
             tile->setBevels(Bevel::Lowered, Bevel::Raised);
             tile->setColor(colorFromBgr(Bgr::clSilver));

@@ -27,10 +27,6 @@ QRect drawBevel(QPainter &p, const QRect &rect, Bevel bevel)
 
 TPanel::TPanel(QWidget *parent) : QWidget(parent)
 {
-    // The designed caption colour, which a desktop's palette (a dark theme) must not replace.
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
     placeOnTop(this, Layer::Windowed);
 }
 
@@ -43,6 +39,12 @@ void TPanel::setText(const QString &text)
 void TPanel::setColor(const QColor &color)
 {
     m_color = color;
+    update();
+}
+
+void TPanel::setTextColor(const QColor &color)
+{
+    m_textColor = color;
     update();
 }
 
@@ -66,14 +68,14 @@ void TPanel::paintEvent(QPaintEvent *)
     QRect area = drawBevel(p, rect(), m_outer);
     area = drawBevel(p, area, m_inner);
     if (!m_text.isEmpty()) {
-        p.setPen(palette().color(QPalette::WindowText));
+        p.setPen(m_textColor);
         p.setFont(font());
         p.drawText(area, int(m_alignment | Qt::AlignVCenter) | Qt::TextSingleLine, m_text);
     }
     // Only a panel that takes the keyboard focus (a tile of the open table) shows it, with a frame in
     // its text colour that stands out on the bevels.
     if (hasFocus()) {
-        QPen frame(palette().color(QPalette::WindowText), 2, Qt::DotLine);
+        QPen frame(m_textColor, 2, Qt::DotLine);
         p.setPen(frame);
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(rect()).adjusted(3, 3, -3, -3));

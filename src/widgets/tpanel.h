@@ -20,6 +20,7 @@ class TPanel : public QWidget
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
     Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
     Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
 
   public:
@@ -34,6 +35,8 @@ class TPanel : public QWidget
     void setText(const QString &text);
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor &color);
     Qt::Alignment alignment() const { return m_alignment; }
     void setAlignment(Qt::Alignment alignment);
     void setBevels(Bevel inner, Bevel outer);
@@ -56,6 +59,9 @@ class TPanel : public QWidget
   private:
     QString m_text;
     QColor m_color;
+    // The designed caption colour, kept apart from the palette so that a desktop's palette (a dark
+    // theme) cannot replace it.
+    QColor m_textColor = Qt::black;
     Qt::Alignment m_alignment = Qt::AlignCenter;
     Bevel m_inner = Bevel::None;
     Bevel m_outer = Bevel::Raised;
