@@ -8,12 +8,20 @@
 
 double secondsSinceProcessStart()
 {
+    // The launcher's clock reading just before it started the program (bash's $EPOCHREALTIME) is
+    // exact; the kernel's start time below counts in ticks of 10 ms.
+    bool launchKnown = false;
+    const double launchedAt = qgetenv("BENCH_LAUNCHED_AT").replace(',', '.').toDouble(&launchKnown);
+    timespec now{};
+    if (launchKnown) {
+        clock_gettime(CLOCK_REALTIME, &now);
+        return now.tv_sec + now.tv_nsec / 1e9 - launchedAt;
+    }
     QFile stat(QStringLiteral("/proc/self/stat"));
     if (!stat.open(QIODevice::ReadOnly))
         return -1;
     const QList<QByteArray> fields = stat.readAll().split(')').last().split(' ');
     const double startTicks = fields.value(20).toDouble(); // field 22 of the whole line
-    timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
     return now.tv_sec + now.tv_nsec / 1e9 - startTicks / double(sysconf(_SC_CLK_TCK));
 }

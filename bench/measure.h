@@ -2,7 +2,8 @@
 
 // What a benchmark reads about its own process.
 
-// Wall-clock seconds since the process was started, its start-up included.
+// Wall-clock seconds since the process was started, its start-up included: since the moment in
+// BENCH_LAUNCHED_AT (seconds since the epoch) when the launcher sets it.
 double secondsSinceProcessStart();
 // CPU seconds the process has used, user and system.
 double cpuSeconds();

@@ -2,7 +2,8 @@
 // exposed and painted, then prints the seconds since the process started, the CPU seconds used by
 // then and the resident memory.
 // The program's own probe then clicks "Info" like a pupil and adds the milliseconds until the info
-// window, made on that first click, is shown and painted.
+// window, made on that first click, is shown and painted; with --start-only it ends after start-up,
+// so a profile of it shows the start-up alone.
 #include "measure.h"
 
 #include <QApplication>
@@ -80,6 +81,11 @@ int main(int argc, char *argv[])
     whenPainted(window, [&] {
         std::printf("%.4f %.4f %ld", secondsSinceProcessStart(), cpuSeconds(), residentKiB());
 #ifdef PROBE_ZERLIX
+        if (QApplication::arguments().contains(QStringLiteral("--start-only"))) {
+            std::printf("\n");
+            application.exit(0);
+            return;
+        }
         sinceInfoClick.start();
         click(window, QStringLiteral("OvalButtonInfo"));
         whenPainted(topLevelNamed(QStringLiteral("FormInfo")), [&] {
