@@ -2,8 +2,8 @@
 
 #include "delphicolor.h"
 #include "fonts.h"
+#include "svgpictures.h"
 
-#include <QIcon>
 #include <QScreen>
 
 namespace {
@@ -21,7 +21,7 @@ TForm::TForm(const QString &name, QWidget *parent) : QWidget(parent, kFormWindow
     setPalette(pal);
     setAutoFillBackground(true);
     setFont(uiFont(11));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
+    setWindowIcon(svgIcon(QStringLiteral(":/pictures/icon.svg")));
 }
 
 void TForm::setVisible(bool visible)

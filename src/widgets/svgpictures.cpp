@@ -2,8 +2,36 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QIconEngine>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+
+namespace {
+class SvgIconEngine : public QIconEngine
+{
+  public:
+    explicit SvgIconEngine(const QString &resourcePath) : m_picture(resourcePath) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        sharedSvgRenderer(m_picture)->render(painter, rect);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paint(&painter, image.rect(), mode, state);
+        painter.end();
+        return QPixmap::fromImage(image);
+    }
+    QIconEngine *clone() const override { return new SvgIconEngine(m_picture); }
+
+  private:
+    QString m_picture;
+};
+} // namespace
 
 QSvgRenderer *sharedSvgRenderer(const QString &resourcePath)
 {
@@ -32,4 +60,9 @@ QSize svgDesignedSize(const QString &resourcePath)
         }
     }
     return sharedSvgRenderer(resourcePath)->defaultSize();
+}
+
+QIcon svgIcon(const QString &resourcePath)
+{
+    return QIcon(new SvgIconEngine(resourcePath));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QSize>
 #include <QString>
 
@@ -11,3 +12,6 @@ QSvgRenderer *sharedSvgRenderer(const QString &resourcePath);
 // The size a picture is designed at, read from the width and height of its opening tag, so that a
 // control can take its size without parsing the drawing. Sizes in other units come from the drawing.
 QSize svgDesignedSize(const QString &resourcePath);
+// An icon drawn from the picture at whatever size is asked for. It needs no icon plugin, and parses
+// the picture only when the icon is first drawn.
+QIcon svgIcon(const QString &resourcePath);

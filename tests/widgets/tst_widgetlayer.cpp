@@ -139,6 +139,15 @@ class TestWidgetLayer : public QObject
         QCOMPARE(image.size(), drawing);
     }
 
+    // The window icon, drawn without Qt's icon plugin, looks as the plugin draws the file, at each size
+    // a window system asks for.
+    void windowIconLooksAsQtDrawsIt()
+    {
+        const QString file = QStringLiteral(":/pictures/icon.svg");
+        for (const int size : {16, 24, 32, 48, 64, 128})
+            QCOMPARE(svgIcon(file).pixmap(size).toImage(), QIcon(file).pixmap(size).toImage());
+    }
+
     void ovalButtonsNeverTakeFocus()
     {
         FormFixture f;
