@@ -2,8 +2,8 @@
 // exposed and painted, then prints the seconds since the process started, the CPU seconds used by
 // then and the resident memory.
 // The program's own probe then clicks "Info" like a pupil and adds the milliseconds until the info
-// window, made on that first click, is shown and painted; with --start-only it ends after start-up,
-// so a profile of it shows the start-up alone.
+// window is first shown and painted; with --start-only it ends after start-up, so a profile of it
+// shows the start-up alone.
 #include "measure.h"
 
 #include <QApplication>

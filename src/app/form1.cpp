@@ -61,6 +61,13 @@ TForm1::TForm1(Environment environment, QWidget *parent)
     FormCreate();
     installButtonShortcuts(this);
     installSpokenResults(this);
+
+    // The info window is made right after the main window, as start-up makes it, and stays hidden
+    // until "Info"; it goes with the main window.
+    auto *info = new TFormInfo(unscrambledCredits());
+    installButtonShortcuts(info);
+    m_madeInfoWindow.reset(info);
+    m_FormInfo = info;
 }
 
 TForm1::~TForm1() = default;
@@ -163,8 +170,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     }
     event->accept();
     // The info window goes with the main window.
-    if (m_FormInfo)
-        m_FormInfo->close();
+    m_FormInfo->close();
 }
 
 bool TForm1::event(QEvent *event)
@@ -194,12 +200,6 @@ void TForm1::OvalButtonEndeClick()
 
 void TForm1::OvalButtonInfoClick()
 {
-    if (!m_FormInfo) {
-        auto *info = new TFormInfo(unscrambledCredits());
-        installButtonShortcuts(info);
-        m_madeInfoWindow.reset(info);
-        m_FormInfo = info;
-    }
     m_FormInfo->setWindowState(m_FormInfo->windowState() & ~Qt::WindowMinimized);
     m_FormInfo->show();
     m_FormInfo->raise();

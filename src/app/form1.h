@@ -26,7 +26,7 @@ class TForm1 : public TForm
     explicit TForm1(Environment environment, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // "Info" shows this window instead of the one the main window makes on the first "Info".
+    // "Info" shows this window instead of the one made with the main window.
     void setInfoWindow(QWidget *infoWindow) { m_FormInfo = infoWindow; }
 
     const Task &task() const { return m_task; }
@@ -55,7 +55,6 @@ class TForm1 : public TForm
     Task m_task;
     int m_AufgabenNr = 0;
     QWidget *m_FormInfo = nullptr;
-    // Made on the first "Info" rather than at start-up, which it would slow down.
     std::unique_ptr<QWidget> m_madeInfoWindow;
 
     TOvalButton *m_OvalButtonPfd1;

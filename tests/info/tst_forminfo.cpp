@@ -39,6 +39,16 @@ QString textOf(QWidget *control)
         return memo->toPlainText();
     return control->property("text").toString();
 }
+
+QList<TFormInfo *> infoWindows()
+{
+    QList<TFormInfo *> found;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *info = qobject_cast<TFormInfo *>(window))
+            found << info;
+    }
+    return found;
+}
 } // namespace
 
 class TestFormInfo : public QObject
@@ -292,54 +302,47 @@ class TestFormInfo : public QObject
         QVERIFY(QTest::qWaitForWindowActive(&info));
     }
 
-    // Start-up does not pay for the info window: the first "Info" makes it, credits already in place.
-    void firstInfoMakesTheWindowWithItsCreditsInPlace()
+    // Start-up makes the info window right after the main window, hidden, its credits in place; "Info"
+    // shows that very window, and it goes with the main window.
+    void startUpMakesTheHiddenInfoWindow()
     {
-        const auto infoWindows = [] {
-            QList<TFormInfo *> found;
-            for (QWidget *window : QApplication::topLevelWidgets()) {
-                if (auto *info = qobject_cast<TFormInfo *>(window))
-                    found << info;
-            }
-            return found;
-        };
         auto f = std::make_unique<FormFixture>();
-        QVERIFY(infoWindows().isEmpty());
-        auto *infoButton = f->control<TOvalButton>("OvalButtonInfo");
-        f->click(infoButton);
         QCOMPARE(infoWindows().size(), 1);
         TFormInfo *info = infoWindows().first();
-        QVERIFY(QTest::qWaitForWindowExposed(info));
+        QCOMPARE(info->objectName(), QStringLiteral("FormInfo"));
+        QVERIFY(info->isHidden());
         QCOMPARE(info->APHeadLabel3->text(), credit(DisplayTexts::kStoredAuthorCredit));
         QCOMPARE(info->APHeadLabel5->geometry(), QRect(198, 1, 325, 14));
+
+        auto *infoButton = f->control<TOvalButton>("OvalButtonInfo");
+        f->click(infoButton);
+        QCOMPARE(infoWindows(), QList<TFormInfo *>{info});
+        QVERIFY(QTest::qWaitForWindowExposed(info));
         QCOMPARE(info->geometry(), f->window()->geometry());
 
         info->close();
         f->click(infoButton);
         QCOMPARE(infoWindows(), QList<TFormInfo *>{info});
         QVERIFY(info->isVisible());
-        const QPointer<TFormInfo> madeByTheMainWindow(info);
+        const QPointer<TFormInfo> madeWithTheMainWindow(info);
         f.reset();
-        QVERIFY(!madeByTheMainWindow);
+        QVERIFY(!madeWithTheMainWindow);
     }
 
     void secondInfoBringsTheOpenWindowToTheFront()
     {
         FormFixture f;
-        TFormInfo info(unscrambledCredits());
-        f.setInfoWindow(&info);
+        TFormInfo *info = infoWindows().value(0);
+        QVERIFY(info);
         auto *infoButton = f.control<TOvalButton>("OvalButtonInfo");
         f.click(infoButton);
-        QVERIFY(QTest::qWaitForWindowActive(&info));
+        QVERIFY(QTest::qWaitForWindowActive(info));
 
         f.window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.window()));
         f.click(infoButton);
-        QVERIFY(QTest::qWaitForWindowActive(&info));
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        QCOMPARE(std::count_if(windows.begin(), windows.end(),
-                               [](QWidget *w) { return qobject_cast<TFormInfo *>(w) != nullptr; }),
-                 1);
+        QVERIFY(QTest::qWaitForWindowActive(info));
+        QCOMPARE(infoWindows(), QList<TFormInfo *>{info});
     }
 };
 
