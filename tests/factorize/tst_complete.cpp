@@ -160,7 +160,9 @@ class TestComplete : public QObject
             QVERIFY(!tile->isHidden());
             QCOMPARE(tile->text(), i < 2 ? QStringLiteral("2") : QStringLiteral("3"));
             QCOMPARE(tile->geometry(), QRect(lefts[i], 45, 14, 30));
+            QCOMPARE(tile->textColor(), QColor(Qt::blue));
         }
+        QCOMPARE(f.PFaktor[1][0]->textColor(), QColor(Qt::red));
         QVERIFY(f.PFaktor[0][3]->isHidden());
         QVERIFY(f.SPunkt[0][0]->isHidden());
         QCOMPARE(f.SPunkt[0][1]->geometry(), QRect(85, 58, 4, 4));
