@@ -6,6 +6,7 @@
 #include "benchenvironment.h"
 #include "measure.h"
 #include "pupil.h"
+#include "support/factorization.h"
 
 #include <QApplication>
 #include <QTest>

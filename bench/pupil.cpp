@@ -1,21 +1,13 @@
 #include "pupil.h"
 
+#include "support/factorization.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
 #include <numeric>
-
-QString primeFactorization(int n)
-{
-    QStringList factors;
-    for (int p = 2; n > 1; ++p) {
-        for (; n % p == 0; n /= p)
-            factors << QString::number(p);
-    }
-    return factors.join(u'*');
-}
 
 void settle()
 {

@@ -59,7 +59,5 @@ class Pupil
     QWidget *m_window;
 };
 
-// The prime factors of n in ascending order, joined by "*".
-QString primeFactorization(int n);
 // Lets Qt handle the events that are waiting, the repaints among them.
 void settle();

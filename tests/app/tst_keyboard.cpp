@@ -4,6 +4,7 @@
 #include "app/shortcuts.h"
 #include "info/forminfo.h"
 #include "support/announcements.h"
+#include "support/factorization.h"
 #include "support/formfixture.h"
 
 #include <QAbstractButton>
@@ -16,16 +17,6 @@
 #include <numeric>
 
 namespace {
-QString primeFactorization(int n)
-{
-    QStringList factors;
-    for (int p = 2; n > 1; ++p) {
-        for (; n % p == 0; n /= p)
-            factors << QString::number(p);
-    }
-    return factors.join(u'*');
-}
-
 struct KeyboardFixture : FormFixture
 {
     KeyboardFixture()
