@@ -139,13 +139,22 @@ class TestWidgetLayer : public QObject
         QCOMPARE(image.size(), drawing);
     }
 
-    // The window icon, drawn without Qt's icon plugin, looks as the plugin draws the file, at each size
-    // a window system asks for.
+    // The windows' icon, drawn without Qt's icon plugin, looks as the plugin draws the file, at each
+    // size a window system asks for.
     void windowIconLooksAsQtDrawsIt()
     {
-        const QString file = QStringLiteral(":/pictures/icon.svg");
-        for (const int size : {16, 24, 32, 48, 64, 128})
-            QCOMPARE(svgIcon(file).pixmap(size).toImage(), QIcon(file).pixmap(size).toImage());
+        const QIcon drawnByQt(QStringLiteral(":/pictures/icon.svg"));
+        FormFixture f;
+        QWidget *info = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == u"FormInfo")
+                info = window;
+        }
+        QVERIFY(info);
+        for (const QWidget *window : {f.window(), info}) {
+            for (const int size : {16, 24, 32, 48, 64, 128})
+                QCOMPARE(window->windowIcon().pixmap(size).toImage(), drawnByQt.pixmap(size).toImage());
+        }
     }
 
     void ovalButtonsNeverTakeFocus()
