@@ -43,6 +43,8 @@ struct TaskFixture : FormFixture
             {"SelectAll", Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier},
             {"Paste", Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier},
             {"Undo", Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier},
+            {"LeftBrace", Qt::Key_BraceLeft, QStringLiteral("{"), {}},
+            {"RightBrace", Qt::Key_BraceRight, QStringLiteral("}"), {}},
         };
         for (qsizetype at = 0; at < script.size();) {
             if (script.at(at) != u'{') {
@@ -158,6 +160,21 @@ class TestDesktopInput : public QObject
             for (int e = 0; e < 3; ++e)
                 QTest::addRow("%s: %s", entries[e].second, c.name)
                     << entries[e].first << QString::fromUtf8(c.script) << QString::fromUtf8(expected[e]);
+        }
+        // Every printable ASCII character an entry has no use for, typed between two digits.
+        for (const auto &[entry, name] : entries) {
+            const bool productEntry = entry != Entry::Answer;
+            QString script = QStringLiteral("1");
+            for (char16_t c = u' '; c <= u'~'; ++c) {
+                if ((c >= u'0' && c <= u'9') || c == u'*' || (productEntry && c == u'+') ||
+                    (entry == Entry::TableCheck && c == u' '))
+                    continue;
+                script += c == u'{'   ? QStringLiteral("{LeftBrace}")
+                          : c == u'}' ? QStringLiteral("{RightBrace}")
+                                      : QString(QChar(c));
+            }
+            QTest::addRow("%s: every other printable character", name)
+                << entry << script + u'2' << QStringLiteral("12");
         }
     }
     void everyTypedCharacterPassesTheEntrysFilter()

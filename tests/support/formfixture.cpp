@@ -115,6 +115,15 @@ void FormFixture::openTable(const QString &row0, const QString &row1) const
     tick(QStringLiteral("Timer1"), kRevealSteps);
 }
 
+void FormFixture::solveTasks(int n) const
+{
+    for (int solved = 0; solved < n; ++solved) {
+        if (solved > 0)
+            click(control<QWidget>(QStringLiteral("OvalButtonNaechsteAufgabe")));
+        type(control<QWidget>(QStringLiteral("EErgebnis")), QString::number(task().Ergebnis) + u'\r');
+    }
+}
+
 Task FormFixture::task() const
 {
     return m_form->task();

@@ -62,6 +62,9 @@ class FormFixture
     void loadNumber(int k, const QString &row) const;
     // Loads both numbers with these rows and plays the table's reveal to its end.
     void openTable(const QString &row0, const QString &row1) const;
+    // Types the right answer of n tasks one after another, each followed by "Nächste Aufgabe" while
+    // another task can be posed.
+    void solveTasks(int n) const;
 
     // The run: the task posed, its number (1 to 10) and how many tasks are solved.
     Task task() const;
