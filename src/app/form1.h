@@ -30,7 +30,8 @@ class TForm1 : public TForm
     void setInfoWindow(QWidget *infoWindow) { m_FormInfo = infoWindow; }
 
     const Task &task() const { return m_task; }
-    int aufgabenNr() const { return m_AufgabenNr; }
+    // The number of the task posed (AufgabenNr), 1 to 10.
+    int aufgabenNr() const;
 
     void FormCreate();
     void FormCloseQuery(bool &CanClose);
@@ -53,7 +54,6 @@ class TForm1 : public TForm
 
     Environment m_environment;
     Task m_task;
-    int m_AufgabenNr = 0;
     QWidget *m_FormInfo = nullptr;
     std::unique_ptr<QWidget> m_madeInfoWindow;
 

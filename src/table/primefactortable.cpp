@@ -174,6 +174,7 @@ void PrimeFactorTable::resetForTask()
     m_LTab1->move(m_LTab1->x(), kCollapsedLabelTop[0]);
     resize(width(), revealPanelHeight(0));
     m_RechterRand = 0;
+    m_stage = {};
 }
 
 void PrimeFactorTable::deactivate()
@@ -181,6 +182,20 @@ void PrimeFactorTable::deactivate()
     cancelDrag();
     m_TabelleAktiv = false;
     setTilesFocusable(false);
+}
+
+void PrimeFactorTable::closeForSolvedTask()
+{
+    cancelDrag();
+    m_stage.close();
+    m_Timer1->stop();
+    hide();
+}
+
+bool PrimeFactorTable::tilesCanMove() const
+{
+    const TableStage::Stage stage = m_stage.stage();
+    return m_TabelleAktiv && (stage == TableStage::Stage::Revealing || stage == TableStage::Stage::Open);
 }
 
 void PrimeFactorTable::setTilesFocusable(bool focusable)
@@ -203,8 +218,10 @@ void PrimeFactorTable::nameTile(int k, int i)
                  tile->y() == targetRowTop(k) ? QStringLiteral("untere") : QStringLiteral("obere")));
 }
 
-void PrimeFactorTable::loadFactorization(int k, const QList<std::int32_t> &factors)
+bool PrimeFactorTable::loadFactorization(int k, const QList<std::int32_t> &factors)
 {
+    if (factors.isEmpty() || factors.size() > kMaxFaktoren || !m_stage.load(k))
+        return false;
     show();
     TLabel *numberLabel = k == 0 ? m_LTab1 : m_LTab2;
     numberLabel->setText(QString::number(m_task.Zahlen[k]) + QStringLiteral(" ="));
@@ -228,15 +245,13 @@ void PrimeFactorTable::loadFactorization(int k, const QList<std::int32_t> &facto
     }
     const TPanel *last = m_PFaktor[k][m - 1];
     m_RechterRand = std::max(m_RechterRand, last->x() + last->width());
-}
-
-bool PrimeFactorTable::bothNumbersLoaded() const
-{
-    return !m_LTab1->isHidden() && !m_LTab2->isHidden();
+    return true;
 }
 
 void PrimeFactorTable::openTable()
 {
+    if (!m_stage.startReveal())
+        return;
     m_IPfeil->move(m_RechterRand + kArrowAfterTiles, m_IPfeil->y());
     m_Memo1->move(m_IPfeil->x() + kHintAfterArrow, m_Memo1->y());
     window()->repaint();
@@ -248,8 +263,7 @@ void PrimeFactorTable::openTable()
         }
     }
     m_Timer1->start();
-    m_AnimSchritt = 0;
-    m_ZielAnzahl = {0, 0};
+    m_ZielFolge = {};
     m_TabelleAktiv = true;
     setTilesFocusable(true);
     m_PtabHelp->setText(QStringLiteral(
@@ -260,7 +274,9 @@ void PrimeFactorTable::openTable()
 
 void PrimeFactorTable::Timer1Timer()
 {
-    const int t = ++m_AnimSchritt;
+    if (!m_stage.tick())
+        return;
+    const int t = m_stage.revealStep();
     resize(width(), revealPanelHeight(t));
     m_LTab2->move(m_LTab2->x(), revealSecondLabelTop(t));
     m_LTab1->move(m_LTab1->x(), revealFirstLabelTop(t));
@@ -277,5 +293,8 @@ void PrimeFactorTable::Timer1Timer()
 
 QList<int> PrimeFactorTable::zielFolge(int k) const
 {
-    return QList<int>(m_ZielFolge[k].begin(), m_ZielFolge[k].begin() + m_ZielAnzahl[k]);
+    QList<int> indices;
+    for (const RowTile &tile : m_ZielFolge[k].tiles())
+        indices << tile.index;
+    return indices;
 }

@@ -40,7 +40,7 @@ void PrimeFactorTable::NewMouseDown(QObject *Sender, Qt::MouseButton Button, int
         cancelDrag();
     auto *tile = qobject_cast<TPanel *>(Sender);
     // A press of a second button while a tile is held would start the same tile's drag twice.
-    if (!m_TabelleAktiv || !tile || m_DragButton != Qt::NoButton)
+    if (!tilesCanMove() || !tile || m_DragButton != Qt::NoButton)
         return;
     const std::optional<TilePlace> place = findTile(Sender);
     if (!place) {
@@ -57,13 +57,12 @@ void PrimeFactorTable::NewMouseDown(QObject *Sender, Qt::MouseButton Button, int
     m_DragButton = Button;
     m_DragTile = tile;
     tile->onMouseMove = [this](TPanel *sender, int x, int y) { NewMouseMove(sender, x, y); };
-    m_InZielReihe = m_DragTop == targetRowTop(place->k);
 }
 
 void PrimeFactorTable::NewMouseMove(QObject *Sender, int X, int Y)
 {
     auto *tile = qobject_cast<TPanel *>(Sender);
-    if (!m_TabelleAktiv || !tile)
+    if (!tilesCanMove() || !tile)
         return;
     tile->move(tile->x() + X - m_DragX, tile->y() + Y - m_DragY);
 }
@@ -97,7 +96,7 @@ void PrimeFactorTable::NewMouseUp(QObject *Sender, Qt::MouseButton Button, int, 
     m_DragButton = Qt::NoButton;
     m_DragTile = nullptr;
     m_DragByKeyboard = false;
-    if (!m_TabelleAktiv)
+    if (!tilesCanMove())
         return;
     releaseTile(tile);
     const std::optional<TilePlace> place = findTile(Sender);
@@ -108,48 +107,28 @@ void PrimeFactorTable::NewMouseUp(QObject *Sender, Qt::MouseButton Button, int, 
     const int k = place->k;
     targetFrame(k)->hide();
 
-    const auto returnTile = [&] { tile->move(m_DragLeft, m_DragTop); };
-    if (!dropAccepted(k, tile->geometry())) {
-        returnTile();
+    const std::optional<TargetRow> placed = m_ZielFolge[k].place(k, place->i, tile->geometry());
+    if (!placed) {
+        tile->move(m_DragLeft, m_DragTop);
         return;
     }
-    tile->move(tile->x(), targetRowTop(k));
-    nameTile(k, place->i);
-    if (m_ZielAnzahl[k] == 0) {
-        m_ZielFolge[k][0] = place->i;
-        m_ZielAnzahl[k] = 1;
-        return;
-    }
-
-    std::vector<RowTile> row;
-    for (int c = 0; c < m_ZielAnzahl[k]; ++c) {
-        const TPanel *member = m_PFaktor[k][m_ZielFolge[k][c]];
-        row.push_back({m_ZielFolge[k][c], member->x(), member->width()});
-    }
-    if (!m_InZielReihe)
-        row.push_back({place->i, tile->x(), tile->width()});
-    const std::optional<std::vector<RowTile>> arranged = arrangeTargetRow(std::move(row));
-    if (!arranged) {
-        returnTile();
-        return;
-    }
-
-    m_ZielAnzahl[k] = int(arranged->size());
-    for (int c = 0; c < m_ZielAnzahl[k]; ++c) {
-        const RowTile &member = (*arranged)[c];
-        m_ZielFolge[k][c] = member.index;
-        m_PFaktor[k][member.index]->move(member.left, targetRowTop(k));
+    m_ZielFolge[k] = *placed;
+    const std::vector<RowTile> &row = m_ZielFolge[k].tiles();
+    for (std::size_t c = 0; c < row.size(); ++c) {
+        m_PFaktor[k][row[c].index]->move(row[c].left, targetRowTop(k));
+        // The dot at position c of the row fills the gap left of its tile.
         if (c > 0) {
             TShape *dot = m_SPunkt[k][c];
-            dot->move(member.left - kTileGap, dot->y());
+            dot->move(row[c].left - kTileGap, dot->y());
             dot->show();
         }
     }
+    nameTile(k, place->i);
 }
 
 bool PrimeFactorTable::tileKeyPress(TPanel *tile, const QKeyEvent &key)
 {
-    if (!m_TabelleAktiv)
+    if (!tilesCanMove())
         return false;
     const bool held = m_DragTile == tile;
     const int step = key.modifiers() & Qt::ShiftModifier ? kFineKeyStep : kKeyStep;

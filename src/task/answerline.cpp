@@ -47,8 +47,11 @@ AnswerLine::AnswerLine(const Task &task, const Environment &environment, QWidget
                   QStringLiteral("richtig"));
 }
 
-void AnswerLine::openTask(int n)
+bool AnswerLine::openTask()
 {
+    if (!m_stage.pose())
+        return false;
+    const int n = m_stage.taskNumber();
     const QString kind = m_task.IstGgT ? QStringLiteral("ggT") : QStringLiteral("kgV");
     m_Label5->setText(QStringLiteral("%1(%2;%3) =").arg(kind).arg(m_task.Zahlen[0]).arg(m_task.Zahlen[1]));
     m_Label4->setText(QStringLiteral("Aufgabe %1:").arg(n));
@@ -57,10 +60,13 @@ void AnswerLine::openTask(int n)
     m_OvalButtonOk->show();
     m_Label6->hide();
     m_EErgebnis->show();
+    return true;
 }
 
 void AnswerLine::enterAnswer(int value)
 {
+    if (!m_stage.takesAnswer())
+        return;
     m_EErgebnis->setText(QString::number(value));
     PruefeErg();
 }
@@ -78,8 +84,7 @@ void AnswerLine::OvalButtonOkClick()
 
 void AnswerLine::PruefeErg()
 {
-    // Only an open task takes an answer: a solved one keeps its entry hidden.
-    if (m_EErgebnis->isHidden())
+    if (!m_stage.takesAnswer())
         return;
     const QString text = m_EErgebnis->text();
     if (text.isEmpty())
@@ -92,6 +97,7 @@ void AnswerLine::PruefeErg()
                               QStringLiteral("Das Ergebnis ist leider falsch!"), MessageIcon::None);
         return;
     }
+    m_stage.solve();
     m_Panel3->show();
     m_OvalButtonOk->hide();
     m_EErgebnis->hide();

@@ -141,12 +141,12 @@ unsigned FormFixture::solvedCount() const
 
 int FormFixture::openNumber() const
 {
-    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->aktZahl();
+    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->stage().number();
 }
 
 int FormFixture::row() const
 {
-    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->pfdZeile();
+    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->stage().row();
 }
 
 QList<int> FormFixture::factors(int k) const
