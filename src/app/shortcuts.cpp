@@ -1,5 +1,7 @@
 #include "shortcuts.h"
 
+#include "widgets/clickable.h"
+
 #include <QAbstractButton>
 #include <QKeySequence>
 #include <QMap>
@@ -25,15 +27,6 @@ constexpr ButtonKey kMainWindowKeys[] = {
 constexpr ButtonKey kInfoWindowKeys[] = {
     {"OvalButtonFertig", "Esc"},
 };
-
-// Shown, enabled, and the topmost control at its middle, so that a click there would reach it.
-bool canBeClicked(const QAbstractButton *button)
-{
-    if (!button->isVisible() || !button->isEnabled())
-        return false;
-    const QWidget *window = button->window();
-    return window->childAt(button->mapTo(window, button->rect().center())) == button;
-}
 
 QString germanKeyName(const QKeySequence &key)
 {

@@ -9,7 +9,7 @@ class QWidget;
 //   Alt+P "Prüfen" (in the workspace and under the table), Alt+W "weiter zerlegen", Alt+F "fertig",
 //   F1 "Info", Ctrl+Q "Programm beenden"; Escape "Fenster schließen" in the info window.
 //
-// A shortcut clicks its button only while a mouse could click it: shown, enabled, and not covered by a
-// panel; otherwise the key does nothing. The buttons keep taking no focus and keep their look. No
+// A shortcut clicks its button only while a mouse could click it (canBeClicked); otherwise the key does
+// nothing. The buttons keep taking no focus and keep their look. No
 // shortcut is a key that the entries use for editing.
 void installButtonShortcuts(QWidget *window);

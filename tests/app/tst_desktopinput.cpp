@@ -67,26 +67,6 @@ struct TaskFixture : FormFixture
         }
     }
 
-    // Every named control with its visibility, place and text: what a pupil sees, apart from the clock.
-    QString screen() const
-    {
-        QString text;
-        for (const QWidget *w : window()->findChildren<QWidget *>()) {
-            if (w->objectName().isEmpty() || w->objectName() == u"LEDDisplay1")
-                continue;
-            const QRect r = w->geometry();
-            text +=
-                QStringLiteral("%1 %2 %3,%4 %5x%6 %7\n")
-                    .arg(w->objectName(), w->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"))
-                    .arg(r.x())
-                    .arg(r.y())
-                    .arg(r.width())
-                    .arg(r.height())
-                    .arg(w->property("text").toString());
-        }
-        return text + QStringLiteral("solved %1, posed %2").arg(solvedCount()).arg(taskNumber());
-    }
-
     TEdit *const EErgebnis = control<TEdit>("EErgebnis");
     TEdit *const Epfd = control<TEdit>("Epfd");
     TEdit *const ETab = control<TEdit>("ETab");

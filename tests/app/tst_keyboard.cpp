@@ -82,7 +82,8 @@ enum class Stage
     WorkspaceOpen,
     RowAccepted,
     TableOpen,
-    Solved
+    Solved,
+    RunFinished
 };
 
 void reach(KeyboardFixture &f, Stage stage)
@@ -102,6 +103,9 @@ void reach(KeyboardFixture &f, Stage stage)
         break;
     case Stage::Solved:
         f.type(f.widget("EErgebnis"), QString::number(f.answer()) + u'\r');
+        break;
+    case Stage::RunFinished:
+        f.solveTasks(10);
         break;
     }
     f.clicked.clear();
@@ -160,6 +164,90 @@ class TestKeyboard : public QObject
         reach(f, stage);
         f.press(qPrintable(combination));
         QCOMPARE(f.clicked, clicked);
+    }
+
+    // Screen readers, switch access and voice control press a button through its accessibility
+    // interface. They are shown, and their press acts on, only what a click could reach; pressing a
+    // hidden or covered button, however often, changes nothing.
+    void aScreenReaderPressesOnlyAButtonAMouseCouldClick_data()
+    {
+        QTest::addColumn<Stage>("stage");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("reachable");
+        const auto row = [](const char *name, Stage stage, const char *button, bool reachable) {
+            QTest::newRow(name) << stage << QString::fromLatin1(button) << reachable;
+        };
+        row("start: OK", Stage::Start, "OvalButtonOk", true);
+        row("start: first number", Stage::Start, "OvalButtonPfd1", true);
+        row("start: hidden next task", Stage::Start, "OvalButtonNaechsteAufgabe", false);
+        row("start: hidden fertig", Stage::Start, "OvalButtonFertig", false);
+        row("start: hidden table check", Stage::Start, "OvalButtonTabPruefen", false);
+        row("workspace: first number under the panel", Stage::WorkspaceOpen, "OvalButtonPfd1", false);
+        row("workspace: second number under the panel", Stage::WorkspaceOpen, "OvalButtonPfd2", false);
+        row("workspace: hidden fertig", Stage::WorkspaceOpen, "OvalButtonFertig", false);
+        row("row accepted: fertig", Stage::RowAccepted, "OvalButtonFertig", true);
+        row("row accepted: hidden check", Stage::RowAccepted, "OvalButtonPruefen", false);
+        row("table: check", Stage::TableOpen, "OvalButtonTabPruefen", true);
+        row("solved: next task", Stage::Solved, "OvalButtonNaechsteAufgabe", true);
+        row("solved: hidden first number", Stage::Solved, "OvalButtonPfd1", false);
+        row("solved: hidden OK", Stage::Solved, "OvalButtonOk", false);
+    }
+    void aScreenReaderPressesOnlyAButtonAMouseCouldClick()
+    {
+        QFETCH(Stage, stage);
+        QFETCH(QString, button);
+        QFETCH(bool, reachable);
+        KeyboardFixture f;
+        reach(f, stage);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.widget(qPrintable(button)));
+        QCOMPARE(iface->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+        QCOMPARE(iface->state().invisible, !reachable);
+        QCOMPARE(iface->state().offscreen, !reachable);
+        const QString before = f.screen();
+        for (int press = 0; press < (reachable ? 1 : 10); ++press)
+            iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(f.clicked, reachable ? QStringList{button} : QStringList{});
+        if (!reachable)
+            QCOMPARE(f.screen(), before);
+    }
+
+    // Whatever reaches a button's click, even one that does not look at the window, a step acts only
+    // where its stage is open: no task is posed before the current one is solved, none after the
+    // tenth, no aid opens under a solved task, "fertig" needs an accepted row.
+    void aStepOutsideItsStageChangesNothing_data()
+    {
+        QTest::addColumn<Stage>("stage");
+        QTest::addColumn<QString>("button");
+        const auto row = [](const char *name, Stage stage, const char *button) {
+            QTest::newRow(name) << stage << QString::fromLatin1(button);
+        };
+        row("start: next task", Stage::Start, "OvalButtonNaechsteAufgabe");
+        row("start: fertig", Stage::Start, "OvalButtonFertig");
+        row("start: weiter zerlegen", Stage::Start, "OvalButtonWeiter");
+        row("start: workspace check", Stage::Start, "OvalButtonPruefen");
+        row("start: table check", Stage::Start, "OvalButtonTabPruefen");
+        row("workspace: the other number", Stage::WorkspaceOpen, "OvalButtonPfd2");
+        row("workspace: the same number again", Stage::WorkspaceOpen, "OvalButtonPfd1");
+        row("workspace: fertig before a row is accepted", Stage::WorkspaceOpen, "OvalButtonFertig");
+        row("row accepted: check again", Stage::RowAccepted, "OvalButtonPruefen");
+        row("table: a loaded number", Stage::TableOpen, "OvalButtonPfd1");
+        row("solved: OK", Stage::Solved, "OvalButtonOk");
+        row("solved: first number", Stage::Solved, "OvalButtonPfd1");
+        row("solved: table check", Stage::Solved, "OvalButtonTabPruefen");
+        row("run finished: next task", Stage::RunFinished, "OvalButtonNaechsteAufgabe");
+    }
+    void aStepOutsideItsStageChangesNothing()
+    {
+        QFETCH(Stage, stage);
+        QFETCH(QString, button);
+        KeyboardFixture f;
+        reach(f, stage);
+        const QString before = f.screen();
+        for (int press = 0; press < 10; ++press)
+            static_cast<QAbstractButton *>(f.widget(qPrintable(button)))->click();
+        QCOMPARE(f.screen(), before);
+        QVERIFY(f.log->messages.isEmpty());
     }
 
     void theEntriesKeepTheirEditingKeys()

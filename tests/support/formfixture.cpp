@@ -115,6 +115,24 @@ void FormFixture::openTable(const QString &row0, const QString &row1) const
     tick(QStringLiteral("Timer1"), kRevealSteps);
 }
 
+QString FormFixture::screen() const
+{
+    QString text;
+    for (const QWidget *w : window()->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || w->objectName() == u"LEDDisplay1")
+            continue;
+        const QRect r = w->geometry();
+        text += QStringLiteral("%1 %2 %3,%4 %5x%6 %7\n")
+                    .arg(w->objectName(), w->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"))
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height())
+                    .arg(w->property("text").toString() + w->property("plainText").toString());
+    }
+    return text + QStringLiteral("solved %1, posed %2").arg(solvedCount()).arg(taskNumber());
+}
+
 void FormFixture::solveTasks(int n) const
 {
     for (int solved = 0; solved < n; ++solved) {

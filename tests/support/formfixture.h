@@ -66,6 +66,10 @@ class FormFixture
     // another task can be posed.
     void solveTasks(int n) const;
 
+    // Every named control with its visibility, place and text, and the run's counts: what a pupil
+    // sees, apart from the clock.
+    QString screen() const;
+
     // The run: the task posed, its number (1 to 10) and how many tasks are solved.
     Task task() const;
     int taskNumber() const;

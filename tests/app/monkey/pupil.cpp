@@ -6,6 +6,7 @@
 #include "widgets/tovalbutton.h"
 #include "widgets/tpanel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
@@ -35,6 +36,7 @@ QString Pupil::act()
     };
     const QList<Action> actions = {
         {14, [this] { return clickOvalButton(); }},
+        {6, [this] { return pressWithoutTheMouse(); }},
         {6, [this] { return clickAnywhere(); }},
         {22, [this] { return typeKeys(); }},
         {8, [this] { return paste(); }},
@@ -78,6 +80,29 @@ QString Pupil::clickButton(QWidget *button)
     m_fixture.click(button);
     const QString hits = top == button ? QString() : QStringLiteral(" (hits %1)").arg(nameOf(top));
     return QStringLiteral("click %1%2").arg(nameOf(button), hits);
+}
+
+// Any oval button, hidden and covered ones too, pressed through its accessibility interface (as a
+// screen reader, switch access or voice control press it), or through its own click, as a way in that
+// does not look at the window would. One that no mouse click could reach must change nothing.
+QString Pupil::pressWithoutTheMouse()
+{
+    TOvalButton *button = m_dice.pickOf(ui.ovalButtons);
+    const bool reachable = button->isVisible() &&
+                           ui.window->childAt(button->mapTo(ui.window, button->rect().center())) == button;
+    const bool byAccessibility = m_dice.chance(70);
+    const QString before = reachable ? QString() : m_fixture.screen();
+    if (byAccessibility)
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+    else
+        button->click();
+    const QString how = QStringLiteral("%1 %2%3").arg(
+        byAccessibility ? QStringLiteral("accessibility press on") : QStringLiteral("click signal of"),
+        nameOf(button), reachable ? QString() : QStringLiteral(" (unreachable)"));
+    if (!reachable && m_fixture.screen() != before)
+        m_journal.fail(how + QStringLiteral(" changed what the pupil sees"));
+    return how;
 }
 
 // A click with any button anywhere on the window. The right button is kept off text fields, whose
@@ -129,12 +154,12 @@ void Pupil::press(const Key &key)
     }
     QWidget *target = QApplication::focusWidget();
     const bool unseen = !target || !target->isVisible();
-    const QString before = unseen ? pupilVisibleState() : QString();
+    const QString before = unseen ? m_fixture.screen() : QString();
     if (key.committed)
         m_fixture.commit(key.text);
     else
         m_fixture.key(key.key, key.text, key.modifiers);
-    if (unseen && pupilVisibleState() != before)
+    if (unseen && m_fixture.screen() != before)
         m_journal.fail(QStringLiteral("%1, pressed while %2 had the focus, changed what the pupil sees")
                            .arg(key.name, target ? nameOf(target) + QStringLiteral(" (hidden)")
                                                  : QStringLiteral("nothing")));
@@ -154,25 +179,6 @@ void Pupil::selectAllAndDelete()
 {
     press(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
     press(Qt::Key_Delete, QStringLiteral("\x7f"));
-}
-
-QString Pupil::pupilVisibleState() const
-{
-    QString state = QStringLiteral("%1/%2 %3|%4|%5|%6 ")
-                        .arg(m_fixture.solvedCount())
-                        .arg(m_fixture.taskNumber())
-                        .arg(ui.EErgebnis->text(), ui.Epfd->text(), ui.ETab->text(), ui.Memo1->toPlainText());
-    // The window's own controls, by their layout names; what a screen reader alone perceives is no part of
-    // it.
-    for (const QWidget *w : ui.window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!w->objectName().isEmpty())
-            state += w->isHidden() ? u'0' : u'1';
-    }
-    for (const QWidget *panel : {ui.Panel2, ui.Ppfd, ui.PTab}) {
-        for (const QWidget *w : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            state += w->isHidden() ? u'0' : u'1';
-    }
-    return state;
 }
 
 // Keys go wherever the focus is at the moment, as it may move while the pupil types; now and then

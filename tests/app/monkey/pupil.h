@@ -24,6 +24,7 @@ class Pupil
     // pupil.cpp: mischief
     QString clickOvalButton();
     QString clickButton(QWidget *button);
+    QString pressWithoutTheMouse();
     QString clickAnywhere();
     QString typeKeys();
     QString typeIntoFocus(const QString &text);
@@ -37,7 +38,6 @@ class Pupil
     void press(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers = {});
     void pressEnter();
     void selectAllAndDelete();
-    QString pupilVisibleState() const;
     QWindow *windowHandle() const;
 
     // road.cpp: the road of a task
