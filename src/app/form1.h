@@ -33,6 +33,12 @@ class TForm1 : public TForm
     // The number of the task posed (AufgabenNr), 1 to 10.
     int aufgabenNr() const;
 
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+  private:
     void FormCreate();
     void FormCloseQuery(bool &CanClose);
     void OvalButtonEndeClick();
@@ -41,13 +47,6 @@ class TForm1 : public TForm
     void OvalButtonNaechsteAufgabeClick();
     void OvalButtonPfd1Click();
     void OvalButtonPfd2Click();
-
-  protected:
-    void closeEvent(QCloseEvent *event) override;
-    bool event(QEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
-
-  private:
     void openWorkspace(int k);
     void handOverFactorization(int k, const QList<std::int32_t> &factors);
     void closeSolvedTask();

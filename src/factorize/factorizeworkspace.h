@@ -35,12 +35,6 @@ class FactorizeWorkspace : public TPanel
     // Opens the workspace for number k (0 or 1) of the task at its first row.
     void Primfaktordarstellung(int k);
     void close();
-    void EingabePfd();
-    void EpfdKeyPress(QChar &Key);
-    void PruefePfd();
-    void OvalButtonPruefenClick();
-    void OvalButtonWeiterClick();
-    void OvalButtonFertigClick();
     // A new task: no row of either number has been tested yet.
     void forgetFactors();
 
@@ -52,6 +46,13 @@ class FactorizeWorkspace : public TPanel
     void factorizationFinished(int k, const QList<std::int32_t> &factors);
 
   private:
+    void EingabePfd();
+    void EpfdKeyPress(QChar &Key);
+    void PruefePfd();
+    void OvalButtonPruefenClick();
+    void OvalButtonWeiterClick();
+    void OvalButtonFertigClick();
+
     const Task &m_task;
     const Environment &m_environment;
 

@@ -19,21 +19,21 @@ TFormInfo::TFormInfo(const InfoCredits &credits, QWidget *parent) : TForm(QStrin
 
 void TFormInfo::FormCreate(const InfoCredits &credits)
 {
-    APHeadLabel3->setText(credits.author);
-    APHeadLabel4->setText(credits.school);
-    APHeadLabel5->setText(credits.contact);
+    m_APHeadLabel3->setText(credits.author);
+    m_APHeadLabel4->setText(credits.school);
+    m_APHeadLabel5->setText(credits.contact);
 
     const QColor lightBlue = colorFromBgr(Bgr::lightBlue);
     const QColor navy = colorFromBgr(Bgr::clNavy);
-    APHeadLabel3->setGeometry(1, 1, 719, 14);
-    APHeadLabel3->setStartColor(lightBlue);
-    APHeadLabel3->setEndColor(navy);
-    APHeadLabel4->setGeometry(1, 15, 719, 14);
-    APHeadLabel4->setStartColor(colorFromBgr(Bgr::clWhite));
-    APHeadLabel4->setEndColor(lightBlue);
-    APHeadLabel5->setGeometry(198, 1, 325, 14);
-    APHeadLabel5->setStartColor(lightBlue);
-    APHeadLabel5->setEndColor(navy);
+    m_APHeadLabel3->setGeometry(1, 1, 719, 14);
+    m_APHeadLabel3->setStartColor(lightBlue);
+    m_APHeadLabel3->setEndColor(navy);
+    m_APHeadLabel4->setGeometry(1, 15, 719, 14);
+    m_APHeadLabel4->setStartColor(colorFromBgr(Bgr::clWhite));
+    m_APHeadLabel4->setEndColor(lightBlue);
+    m_APHeadLabel5->setGeometry(198, 1, 325, 14);
+    m_APHeadLabel5->setStartColor(lightBlue);
+    m_APHeadLabel5->setEndColor(navy);
 }
 
 void TFormInfo::OvalButtonFertigClick()

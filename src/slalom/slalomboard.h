@@ -30,14 +30,13 @@ class SlalomBoard : public TPanel
     void setTaskListEntry(int n, const QString &task, int ergebnis);
     // One more task solved; the tenth shows the trophy and stops the clock.
     void AufgabeRichtig();
-    void Timer2Timer();
 
     unsigned geloest() const { return m_Geloest; }
-    unsigned sekunden() const { return m_Sekunden; }
     // What a screen reader says of the board.
     static QString slalomProgress(unsigned solved);
 
   private:
+    void Timer2Timer();
     // Shows the picture that the count of solved tasks calls for, at its place.
     void showSkier();
 

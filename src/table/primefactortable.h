@@ -47,17 +47,8 @@ class PrimeFactorTable : public TPanel
     // The task is solved: the table hides, and nothing in it acts until the next task.
     void closeForSolvedTask();
 
-    void Timer1Timer();
-    void ETabKeyPress(QChar &Key);
-    void OvalButtonTabPruefenClick();
-    void PruefeTab();
+    // A tile's press; public so that the guard against a sender that is no tile can be tested.
     void NewMouseDown(QObject *Sender, Qt::MouseButton Button, int X, int Y);
-    void NewMouseMove(QObject *Sender, int X, int Y);
-    void NewMouseMoveNix(QObject *Sender, int X, int Y);
-    void NewMouseUp(QObject *Sender, Qt::MouseButton Button, int X, int Y);
-    // Keys of a tile while the table is open, for pupils who cannot drag: they pick it up, move it and
-    // put it down through the same steps as the mouse.
-    bool tileKeyPress(TPanel *tile, const QKeyEvent &key);
     // Ends a drag whose release will never come (a modal box or another window took the mouse) as a
     // refused drop.
     void cancelDrag();
@@ -75,6 +66,17 @@ class PrimeFactorTable : public TPanel
     void answerFound(int value);
 
   private:
+    void Timer1Timer();
+    void ETabKeyPress(QChar &Key);
+    void OvalButtonTabPruefenClick();
+    void PruefeTab();
+    void NewMouseMove(QObject *Sender, int X, int Y);
+    void NewMouseMoveNix(QObject *Sender, int X, int Y);
+    void NewMouseUp(QObject *Sender, Qt::MouseButton Button, int X, int Y);
+    // Keys of a tile while the table is open, for pupils who cannot drag: they pick it up, move it and
+    // put it down through the same steps as the mouse.
+    bool tileKeyPress(TPanel *tile, const QKeyEvent &key);
+
     struct TilePlace
     {
         int k; // the number

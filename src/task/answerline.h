@@ -27,15 +27,15 @@ class AnswerLine : public TPanel
     // Writes a number into the entry and checks it as if the pupil had typed it.
     void enterAnswer(int value);
 
-    void EErgebnisKeyPress(QChar &Key);
-    void OvalButtonOkClick();
-    void PruefeErg();
-
   signals:
     // The answer was right; the line shows the result with the tick.
     void answerAccepted();
 
   private:
+    void EErgebnisKeyPress(QChar &Key);
+    void OvalButtonOkClick();
+    void PruefeErg();
+
     TaskStage m_stage;
     const Task &m_task;
     const Environment &m_environment;
