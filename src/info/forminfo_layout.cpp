@@ -2,8 +2,8 @@
 
 #include "info/releasedate.h"
 #include "widgets/builders.h"
-#include "widgets/delphicolor.h"
 #include "widgets/fonts.h"
+#include "widgets/layoutcolors.h"
 #include "widgets/tapheadlabel.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"

@@ -2,7 +2,7 @@
 
 #include "slalom/skierpose.h"
 #include "widgets/builders.h"
-#include "widgets/delphicolor.h"
+#include "widgets/layoutcolors.h"
 #include "widgets/stacking.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"

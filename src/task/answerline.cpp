@@ -2,9 +2,9 @@
 
 #include "task/taskgen.h"
 #include "widgets/builders.h"
-#include "widgets/delphicolor.h"
 #include "widgets/environment.h"
 #include "widgets/keyfilter.h"
+#include "widgets/layoutcolors.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"

@@ -1,7 +1,7 @@
 #include "formwindow.h"
 
-#include "delphicolor.h"
 #include "fonts.h"
+#include "layoutcolors.h"
 #include "svgpictures.h"
 
 #include <QScreen>
