@@ -2,8 +2,6 @@
 
 #include "app/credits.h"
 #include "app/displaytexts.h"
-#include "app/shortcuts.h"
-#include "app/spokenresults.h"
 #include "app/unscramble.h"
 #include "factorize/factorizeworkspace.h"
 #include "info/forminfo.h"
@@ -57,13 +55,21 @@ TForm1::TForm1(Environment environment, QWidget *parent)
     connect(m_answerLine, &AnswerLine::answerAccepted, this, &TForm1::closeSolvedTask, Qt::DirectConnection);
 
     FormCreate();
-    installButtonShortcuts(this);
-    installSpokenResults(this);
+    installButtonShortcuts(this,
+                           QList<ButtonShortcut>{
+                               {m_OvalButtonNaechsteAufgabe, QKeySequence(QStringLiteral("Alt+N"))},
+                               {m_OvalButtonPfd1, QKeySequence(QStringLiteral("Alt+1"))},
+                               {m_OvalButtonPfd2, QKeySequence(QStringLiteral("Alt+2"))},
+                               {m_OvalButtonInfo, QKeySequence(QStringLiteral("F1"))},
+                               {m_OvalButtonEnde, QKeySequence(QStringLiteral("Ctrl+Q"))},
+                           } + m_answerLine->buttonShortcuts() +
+                               m_workspace->buttonShortcuts() + m_table->buttonShortcuts());
+    installSpokenResults(this, m_workspace->spokenResults() + m_table->spokenResults() +
+                                   m_answerLine->spokenResults());
 
     // The info window is made right after the main window, as start-up makes it, and stays hidden
     // until "Info"; it goes with the main window.
     auto *info = new TFormInfo(unscrambledCredits());
-    installButtonShortcuts(info);
     m_madeInfoWindow.reset(info);
     m_FormInfo = info;
 }

@@ -92,6 +92,18 @@ void FactorizeWorkspace::createWorkspaceLabels()
     }
 }
 
+QList<ButtonShortcut> FactorizeWorkspace::buttonShortcuts() const
+{
+    return {{m_OvalButtonPruefen, QKeySequence(QStringLiteral("Alt+P"))},
+            {m_OvalButtonWeiter, QKeySequence(QStringLiteral("Alt+W"))},
+            {m_OvalButtonFertig, QKeySequence(QStringLiteral("Alt+F"))}};
+}
+
+QList<SpokenResult> FactorizeWorkspace::spokenResults() const
+{
+    return {{m_Ifalsch, QStringLiteral("Zeile falsch")}, {m_Irichtig, QStringLiteral("Zeile richtig")}};
+}
+
 void FactorizeWorkspace::Primfaktordarstellung(int k)
 {
     m_stage.open(k);

@@ -2,6 +2,8 @@
 
 #include "factorize/productcheck.h"
 #include "factorize/workspacestage.h"
+#include "widgets/buttonshortcuts.h"
+#include "widgets/spokenresults.h"
 #include "widgets/tpanel.h"
 
 #include <QList>
@@ -31,6 +33,9 @@ class FactorizeWorkspace : public TPanel
     void createWorkspaceLabels();
 
     const WorkspaceStage &stage() const { return m_stage; }
+    // The keys of the panel's buttons, and what the showing of its result controls means.
+    QList<ButtonShortcut> buttonShortcuts() const;
+    QList<SpokenResult> spokenResults() const;
 
     // Opens the workspace for number k (0 or 1) of the task at its first row.
     void Primfaktordarstellung(int k);

@@ -1,9 +1,11 @@
 #include "info/forminfo.h"
 
+#include "widgets/buttonshortcuts.h"
 #include "widgets/fonts.h"
 #include "widgets/formwindow.h"
 #include "widgets/layoutcolors.h"
 #include "widgets/tapheadlabel.h"
+#include "widgets/tovalbutton.h"
 
 #include <QCloseEvent>
 
@@ -15,6 +17,7 @@ TFormInfo::TFormInfo(const InfoCredits &credits, QWidget *parent) : TForm(QStrin
     buildStepsPanel();
     buildFooter();
     FormCreate(credits);
+    installButtonShortcuts(this, {{m_OvalButtonFertig, QKeySequence(QStringLiteral("Esc"))}});
 }
 
 void TFormInfo::FormCreate(const InfoCredits &credits)

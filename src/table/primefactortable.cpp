@@ -150,6 +150,21 @@ void PrimeFactorTable::createTilesAndDots()
     }
 }
 
+QList<ButtonShortcut> PrimeFactorTable::buttonShortcuts() const
+{
+    // The same key as the workspace's check: the two never show at once.
+    return {{m_OvalButtonTabPruefen, QKeySequence(QStringLiteral("Alt+P"))}};
+}
+
+QList<SpokenResult> PrimeFactorTable::spokenResults() const
+{
+    const QString loaded = QStringLiteral("Primfaktoren von %1 in der Tabelle");
+    return {{m_ITabFalsch, QStringLiteral("Primfaktordarstellung falsch")},
+            {m_ITabRichtig, QStringLiteral("Primfaktordarstellung richtig")},
+            {m_LTab1, loaded},
+            {m_LTab2, loaded}};
+}
+
 void PrimeFactorTable::resetForTask()
 {
     setTilesFocusable(false);

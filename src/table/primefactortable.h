@@ -3,6 +3,8 @@
 #include "factorize/productcheck.h"
 #include "table/tablestage.h"
 #include "table/tileorder.h"
+#include "widgets/buttonshortcuts.h"
+#include "widgets/spokenresults.h"
 #include "widgets/tpanel.h"
 
 #include <QList>
@@ -39,6 +41,9 @@ class PrimeFactorTable : public TPanel
     // Tiles stop following the mouse (a workspace opens).
     void deactivate();
     const TableStage &stage() const { return m_stage; }
+    // The keys of the panel's buttons, and what the showing of its result controls means.
+    QList<ButtonShortcut> buttonShortcuts() const;
+    QList<SpokenResult> spokenResults() const;
     // Loads the factors of number k as tiles into its source row; false where number k is loaded
     // already or there are no factors.
     bool loadFactorization(int k, const QList<std::int32_t> &factors);

@@ -63,6 +63,16 @@ bool AnswerLine::openTask()
     return true;
 }
 
+QList<ButtonShortcut> AnswerLine::buttonShortcuts() const
+{
+    return {{m_OvalButtonOk, QKeySequence(QStringLiteral("Alt+O"))}};
+}
+
+QList<SpokenResult> AnswerLine::spokenResults() const
+{
+    return {{m_Panel3, QStringLiteral("Ergebnis richtig")}};
+}
+
 void AnswerLine::enterAnswer(int value)
 {
     if (!m_stage.takesAnswer())

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "task/taskstage.h"
+#include "widgets/buttonshortcuts.h"
+#include "widgets/spokenresults.h"
 #include "widgets/tpanel.h"
 
 class TEdit;
@@ -24,6 +26,9 @@ class AnswerLine : public TPanel
     // Poses the next task, the one the window has drawn, open for its answer; false where the run's
     // stage allows no new task.
     bool openTask();
+    // The keys of the panel's buttons, and what the showing of its result controls means.
+    QList<ButtonShortcut> buttonShortcuts() const;
+    QList<SpokenResult> spokenResults() const;
     // Writes a number into the entry and checks it as if the pupil had typed it.
     void enterAnswer(int value);
 

@@ -1,7 +1,6 @@
 // The oval buttons by keyboard, and every check's outcome spoken to screen readers, in the real main
 // window as a pupil's keyboard drives it.
 #include "app/credits.h"
-#include "app/shortcuts.h"
 #include "info/forminfo.h"
 #include "support/announcements.h"
 #include "support/factorization.h"
@@ -308,7 +307,6 @@ class TestKeyboard : public QObject
     void escapeClosesTheInfoWindow()
     {
         TFormInfo info(unscrambledCredits());
-        installButtonShortcuts(&info);
         auto *close = info.findChild<QAbstractButton *>(QStringLiteral("OvalButtonFertig"));
         QCOMPARE(QAccessible::queryAccessibleInterface(close)->text(QAccessible::Description),
                  QStringLiteral("Tastenkürzel Esc"));
