@@ -25,9 +25,6 @@ struct KeyboardFixture : FormFixture
                              [this, button] { clicked << button->objectName(); });
     }
 
-    QWidget *widget(const char *name) const { return control<QWidget>(QString::fromLatin1(name)); }
-    QString textOf(const char *name) const { return widget(name)->property("text").toString(); }
-
     // A key combination as X11 delivers it: with the character it types, Ctrl+letter as a control
     // character.
     void press(const char *combination) const
@@ -44,33 +41,7 @@ struct KeyboardFixture : FormFixture
         key(pressed.key(), text, pressed.keyboardModifiers());
     }
 
-    // The numbers and the answer of the task, read off the task line "ggT(12;18) =".
-    std::array<int, 2> numbers() const
-    {
-        const auto match = QRegularExpression(QStringLiteral("\\((\\d+);(\\d+)\\)")).match(textOf("Label5"));
-        return {match.captured(1).toInt(), match.captured(2).toInt()};
-    }
-    int answer() const
-    {
-        const auto [a, b] = numbers();
-        return textOf("Label5").startsWith(u"ggT") ? std::gcd(a, b) : std::lcm(a, b);
-    }
-
-    void openWorkspace(int number) const { click(widget(number == 0 ? "OvalButtonPfd1" : "OvalButtonPfd2")); }
-    void loadIntoTable(int number) const
-    {
-        openWorkspace(number);
-        typeKeys(primeFactorization(numbers()[number]) + u'\r');
-        click(widget("OvalButtonFertig"));
-    }
-    // Loads both numbers and lets the table's reveal run to its end at once.
-    void openTable() const
-    {
-        loadIntoTable(0);
-        loadIntoTable(1);
-        control<QTimer>(QStringLiteral("Timer1"))->setInterval(0);
-        QTRY_VERIFY(widget("ETab")->isVisible());
-    }
+    QWidget *widget(const char *name) const { return control(QString::fromLatin1(name)); }
 
     QStringList clicked;
 };
@@ -91,17 +62,19 @@ void reach(KeyboardFixture &f, Stage stage)
     case Stage::Start:
         break;
     case Stage::WorkspaceOpen:
-        f.openWorkspace(0);
+        f.click(QStringLiteral("OvalButtonPfd1"));
         break;
     case Stage::RowAccepted:
-        f.openWorkspace(0);
-        f.typeKeys(QString::number(f.numbers()[0]) + u'\r');
+        f.click(QStringLiteral("OvalButtonPfd1"));
+        f.typeKeys(QString::number(f.taskOnScreen().numbers[0]) + u'\r');
         break;
     case Stage::TableOpen:
-        f.openTable();
+        f.factorize(0);
+        f.factorize(1);
+        f.revealTable();
         break;
     case Stage::Solved:
-        f.type(f.widget("EErgebnis"), QString::number(f.answer()) + u'\r');
+        f.type(f.widget("EErgebnis"), QString::number(f.taskOnScreen().answer) + u'\r');
         break;
     case Stage::RunFinished:
         f.solveTasks(10);
@@ -322,7 +295,7 @@ class TestKeyboard : public QObject
     void everyCheckIsSpokenWithoutMovingTheFocus()
     {
         KeyboardFixture f;
-        const auto [first, second] = f.numbers();
+        const auto [first, second] = f.taskOnScreen().numbers;
         const auto check = [&](const QString &typed, const QStringList &said, QWidget *entry = nullptr) {
             f.press("Ctrl+A");
             f.typeKeys(typed + u'\r');
@@ -355,19 +328,19 @@ class TestKeyboard : public QObject
         QTRY_VERIFY(f.widget("ETab")->isVisible());
         f.click(f.widget("ETab"));
         check(QStringLiteral("1"), {QStringLiteral("Primfaktordarstellung falsch")}, f.widget("ETab"));
-        check(QStringLiteral("1*") + primeFactorization(f.answer()),
+        check(QStringLiteral("1*") + primeFactorization(f.taskOnScreen().answer),
               {QStringLiteral("Primfaktordarstellung richtig")});
-        check(QString::number(f.answer()),
+        check(QString::number(f.taskOnScreen().answer),
               {QStringLiteral("Primfaktordarstellung richtig. Ergebnis richtig")});
     }
 
     void aRightAnswerIsSpoken()
     {
         KeyboardFixture f;
-        f.type(f.widget("EErgebnis"), QString::number(f.answer() + 1) + u'\r');
+        f.type(f.widget("EErgebnis"), QString::number(f.taskOnScreen().answer + 1) + u'\r');
         QCOMPARE(f.log->messageTexts(), QStringList{QStringLiteral("Das Ergebnis ist leider falsch!")});
         f.press("Ctrl+A");
-        f.typeKeys(QString::number(f.answer()) + u'\r');
+        f.typeKeys(QString::number(f.taskOnScreen().answer) + u'\r');
         QTRY_COMPARE(announcements(), QStringList{QStringLiteral("Ergebnis richtig")});
     }
 
@@ -386,7 +359,7 @@ class TestKeyboard : public QObject
         for (int task = 1; task <= 10; ++task) {
             for (int number = 0; number < 2; ++number) {
                 f.press(number == 0 ? "Alt+1" : "Alt+2");
-                f.typeKeys(primeFactorization(f.numbers()[number]) + u'\r');
+                f.typeKeys(primeFactorization(f.taskOnScreen().numbers[number]) + u'\r');
                 f.press("Alt+F");
             }
             f.tick(QStringLiteral("Timer1"), 100);
@@ -397,11 +370,11 @@ class TestKeyboard : public QObject
             QCOMPARE(f.targetRow(1), QList<int>{0});
             tabTo("ETab");
             // A factor 1 keeps a prime answer from solving the task under the table.
-            f.typeKeys(QStringLiteral("1*") + primeFactorization(f.answer()));
+            f.typeKeys(QStringLiteral("1*") + primeFactorization(f.taskOnScreen().answer));
             f.press("Alt+P");
             QVERIFY(f.widget("ITabRichtig")->isVisible());
             tabTo("EErgebnis");
-            f.typeKeys(QString::number(f.answer()) + u'\r');
+            f.typeKeys(QString::number(f.taskOnScreen().answer) + u'\r');
             QCOMPARE(f.solvedCount(), unsigned(task));
             if (task < 10)
                 f.press("Alt+N");

@@ -11,11 +11,11 @@ class QWindow;
 // A pupil at the window, acting at random: mischief with the mouse and the keys, and now and then a
 // stage further on the road of the task, the keener the more diligent. Whatever goes wrong while it
 // acts goes to the journal.
-class Pupil
+class RandomPupil
 {
   public:
-    Pupil(FormFixture &fixture, const Controls &controls, Dice &dice, Journal &journal, Reached &reached,
-          int diligence);
+    RandomPupil(FormFixture &fixture, const Controls &controls, Dice &dice, Journal &journal,
+                Reached &reached, int diligence);
 
     // One action; gives what was done.
     QString act();
