@@ -3,7 +3,8 @@
 to the AT-SPI accessibility bus, driven by keys from the X server, read and listened to as a client
 of that bus.
 
-Checks that every showing, focusable object has a German name; that the task line, the clock and the
+Checks that every showing, focusable object has a German name; that a button hidden or covered by a
+panel is not showing and its press through the bus changes nothing; that the task line, the clock and the
 slalom board can be read; that the oval buttons name their shortcuts; and that after each check (a
 wrong answer, a wrong and a right workspace row, "fertig", the table check, a right answer, the close
 question) the verdict reaches the bus in German: a notification that becomes showing, or an alert
@@ -107,6 +108,23 @@ def named(root, pattern):
         if regex.fullmatch(obj.get_name()):
             return obj
     return None
+
+
+def buttons(root, pattern):
+    """Every push button below root whose name matches, showing or not."""
+    regex = re.compile(pattern)
+    for child in children(root):
+        if child.get_role() == Atspi.Role.PUSH_BUTTON and regex.fullmatch(child.get_name()):
+            yield child
+        yield from buttons(child, pattern)
+
+
+def press_through_bus(button):
+    """The press that switch access and voice control send: the button's own action."""
+    action = button.get_action_iface()
+    names = [action.get_action_name(i) for i in range(action.get_n_actions())]
+    assert names == ["Press"], f"{button.get_name()!r} offers {names}"
+    action.do_action(0)
 
 
 def focused(root):
@@ -266,6 +284,14 @@ def journey(run):
         obj = named(window, re.escape(button))
         assert obj and obj.get_description() == f"Tastenkürzel {key}", f"{button!r} does not name {key}"
 
+    step("A button that is hidden is not showing, and pressing it through the bus changes nothing.")
+    hidden = list(buttons(window, "Nächste Aufgabe"))
+    assert len(hidden) == 1 and not is_showing(hidden[0]), "the hidden next-task button is showing"
+    for _ in range(3):
+        press_through_bus(hidden[0])
+    bus.pump(0.3)
+    assert named(window, r"Aufgabe 1:"), "a press of the hidden next-task button posed another task"
+
     step("A wrong answer: the message box is an alert with its message.")
     type_text(str(answer + 1))
     run.alert("a wrong answer", ["Return"], "Fehler", "Das Ergebnis ist leider falsch!")
@@ -276,6 +302,12 @@ def journey(run):
     press("alt+1")
     run.wait_focus("Zerlegung als Produkt eingeben")
     check_german_names(window, "workspace")
+    covered = list(buttons(window, r"Primfaktordarstellung der Zahl \d+"))
+    assert len(covered) == 2 and not any(map(is_showing, covered)), "buttons under the workspace are showing"
+    for button in covered:
+        press_through_bus(button)
+    bus.pump(0.3)
+    assert named(window, re.escape(f"Primfaktordarstellung der Zahl {first}:")), "a covered button changed the workspace"
     run.spoken("a wrong row", ["Return"], "Zeile falsch", entry="Zerlegung als Produkt eingeben", typed="1")
     press("ctrl+a")
     run.spoken("a right row", ["Return"], "Zeile richtig", typed="*".join(map(str, prime_factors(first))))
