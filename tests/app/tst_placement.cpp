@@ -7,6 +7,7 @@
 #include "widgets/dialogs.h"
 #include "widgets/tovalbutton.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -94,13 +95,18 @@ class TestPlacement : public QObject
     void messageBoxesStayOnTheScreen_data()
     {
         QTest::addColumn<bool>("question");
-        QTest::newRow("close question") << true;
-        QTest::newRow("error message") << false;
+        QTest::addColumn<int>("typedDigits");
+        QTest::newRow("close question") << true << 0;
+        QTest::newRow("error message") << false << 40;
+        QTest::newRow("error message quoting a 300-digit answer") << false << 300;
     }
 
+    // The whole box lies on the screen, and its text, however long the typed text it quotes, wraps
+    // within the box and is shown in full.
     void messageBoxesStayOnTheScreen()
     {
         QFETCH(bool, question);
+        QFETCH(int, typedDigits);
         FormFixture f;
         QString fault = QStringLiteral("no message box shown");
         QTimer::singleShot(0, [&fault] {
@@ -110,19 +116,30 @@ class TestPlacement : public QObject
             if (QTest::qWaitForWindowExposed(box)) {
                 const QRect frame = box->frameGeometry();
                 const QRect available = box->screen()->availableGeometry();
-                const bool fits = frame.width() <= available.width() && frame.height() <= available.height();
-                fault = available.contains(frame.topLeft()) && (!fits || available.contains(frame))
-                            ? QString()
-                            : describe(box);
+                const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                const QRect textBox = label->contentsRect();
+                const QRect needed =
+                    label->fontMetrics().boundingRect(textBox, Qt::TextWordWrap, label->text());
+                if (!available.contains(frame))
+                    fault = describe(box);
+                else if (needed.width() > textBox.width() || needed.height() > textBox.height())
+                    fault = QStringLiteral("the text needs %1x%2, its box is %3x%4")
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(textBox.width())
+                                .arg(textBox.height());
+                else
+                    fault.clear();
             }
             box->close();
         });
         if (question)
             askYesNo(f.window(), QStringLiteral("Warnung"), QStringLiteral("Programm beenden?"));
         else
-            showMessageBox(f.window(), QStringLiteral("Zerlix"),
-                           QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(QString(40, u'9')),
-                           MessageIcon::Error);
+            showMessageBox(
+                f.window(), QStringLiteral("Zerlix"),
+                QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(QString(typedDigits, u'9')),
+                MessageIcon::Error);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
