@@ -1,11 +1,13 @@
-// Run on screens of several sizes and scales (see CMakeLists.txt). A window that fits its screen's
-// available area is centred on it. One that the desktop's text size or scale factor makes larger than
-// that area keeps its title bar and top-left corner on it, so the pupil can still reach and move it.
+// Run on screens of several sizes and scales (see CMakeLists.txt), with the scale chosen as the program
+// starts. The windows and message boxes then fit the screen's available area and are centred on it.
+// (The whole frame on a real X server with a window manager: tst_desktopintegration.)
 #include "app/credits.h"
 #include "info/forminfo.h"
 #include "support/formfixture.h"
 #include "widgets/dialogs.h"
+#include "widgets/formwindow.h"
 #include "widgets/tovalbutton.h"
+#include "widgets/windowscale.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -14,9 +16,9 @@
 #include <QTimer>
 
 namespace {
-// Empty if the frame lies on the available area as described above; otherwise what is wrong. Along an
-// axis where it fits, the window may be off centre by its frame (plus a pixel of rounding), which the
-// window system adds only after the window has been placed.
+// Empty if the frame is centred on the available area, or starts at its edge along an axis where it
+// is too large; otherwise what is wrong. Where the window manager cannot tell the frame beforehand
+// (the offscreen platform), the window may be off centre by its frame, plus a pixel of rounding.
 QString misplacement(const QRect &frame, const QRect &available, const QSize &frameAllowance)
 {
     const auto axis = [](const char *name, int start, int extent, int areaStart, int areaExtent,
@@ -66,14 +68,16 @@ class TestPlacement : public QObject
     Q_OBJECT
 
   private slots:
-    void windowsAreCentredOrKeepTheirTitleBarOnTheScreen_data()
+    void initTestCase() { scaleWindowsToFitScreen(TForm::kDesignedSize); }
+
+    void windowsAreCentredOnTheScreen_data()
     {
         QTest::addColumn<bool>("info");
         QTest::newRow("main window") << false;
         QTest::newRow("info window") << true;
     }
 
-    void windowsAreCentredOrKeepTheirTitleBarOnTheScreen()
+    void windowsAreCentredOnTheScreen()
     {
         QFETCH(bool, info);
         FormFixture f;
@@ -87,6 +91,8 @@ class TestPlacement : public QObject
         }
         // The layout keeps its size in logical pixels at every scale.
         QCOMPARE(window->size(), QSize(736, 573));
+        QVERIFY2(window->screen()->availableGeometry().contains(window->frameGeometry()),
+                 qPrintable(describe(window)));
         const QString fault = misplacement(window->frameGeometry(), window->screen()->availableGeometry(),
                                            window->frameGeometry().size() - window->size());
         QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("; ") + describe(window)));
