@@ -72,13 +72,12 @@ void TPanel::paintEvent(QPaintEvent *)
         p.setFont(font());
         p.drawText(area, int(m_alignment | Qt::AlignVCenter) | Qt::TextSingleLine, m_text);
     }
-    // Only a panel that takes the keyboard focus (a tile of the open table) shows it, with a frame in
-    // its text colour that stands out on the bevels.
+    // Only a panel that takes the keyboard focus (a tile of the open table) shows it, with a dotted
+    // frame in its text colour on its outer bevel: even a one-digit tile keeps its digit in full view.
     if (hasFocus()) {
-        QPen frame(m_textColor, 2, Qt::DotLine);
-        p.setPen(frame);
+        p.setPen(QPen(m_textColor, 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(rect()).adjusted(3, 3, -3, -3));
+        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }
 

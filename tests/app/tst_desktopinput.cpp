@@ -129,8 +129,13 @@ class TestDesktopInput : public QObject
             {"Delete deletes", "123{Home}{Delete}", "23", "23", "23"},
             {"Shift+Delete cuts", "123{SelectAll}{ShiftDelete}", "", "", ""},
             {"Backspace", "123{Backspace}", "12", "12", "12"},
-            {"dead keys and compose", "1{IM:²}{IM:^}{IM:é}{IM:à}{IM:³}{IM:´}2", "12", "12", "12"},
+            {"dead keys and compose", "1{IM:²}{IM:^}{IM:é}{IM:à}{IM:³}{IM:´}2", "1232", "1232", "1232"},
             {"input method commits", "{IM:4+5}", "45", "4*5", "4*5"},
+            // Compatibility forms: full-width, circled and mathematical digits, and a fraction whose
+            // slash passes no filter.
+            {"full-width and other digit forms", "{IM:１２}{IM:½}{IM:𝟑}{IM:㉑}", "12321", "12321", "12321"},
+            {"full-width plus and blank", "{IM:２＋３　４}", "234", "2*34", "2*3 4"},
+            {"a key that types a superscript", "1²", "12", "12", "12"},
             {"pasting is not filtered", "{Paste}", "a+ b", "a+ b", "a+ b"},
         };
         const std::pair<Entry, const char *> entries[] = {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 
 namespace {
 struct Move
@@ -160,6 +161,31 @@ class TestTileKeyboard : public QObject
         QCOMPARE(held->pos(), start);
         QCOMPARE(f.tile(0, 0)->pos(), QPoint(150, 126));
         QCOMPARE(f.targetRow(0), QList<int>{0});
+    }
+
+    // The dotted frame of the tile with the focus keeps to the tile's edge, so even a one-digit tile
+    // shows its digit untouched.
+    void focusFrameLeavesTheDigitAsItWas()
+    {
+        OpenTable f;
+        TPanel *tile = f.tile(0, 0);
+        QCOMPARE(tile->text(), QStringLiteral("2"));
+        const QImage unfocused = tile->grab().toImage();
+        f.focusByTab(tile);
+        const QImage focused = tile->grab().toImage();
+        const int edge = qCeil(focused.devicePixelRatio());
+        const QRect inside = focused.rect().adjusted(edge, edge, -edge, -edge);
+        int frame = 0;
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                if (focused.pixel(x, y) == unfocused.pixel(x, y))
+                    continue;
+                QVERIFY2(!inside.contains(x, y),
+                         qPrintable(QStringLiteral("changed at %1,%2").arg(x).arg(y)));
+                ++frame;
+            }
+        }
+        QVERIFY(frame > 0);
     }
 
     void tilesTakeTheFocusOnlyWhileTheTableIsOpen()
