@@ -4,6 +4,7 @@
 #include "factorize/factorizeworkspace.h"
 #include "slalom/slalomboard.h"
 #include "table/primefactortable.h"
+#include "task/answerline.h"
 #include "widgets/accessibility.h"
 #include "widgets/fonts.h"
 #include "widgets/germantexts.h"
@@ -31,6 +32,31 @@ FormFixture::~FormFixture() = default;
 QString FormFixture::screen() const
 {
     return Pupil::screen() + QStringLiteral("solved %1, posed %2").arg(solvedCount()).arg(taskNumber());
+}
+
+TaskStage::Stage FormFixture::taskStage() const
+{
+    return control<AnswerLine>(QStringLiteral("Panel2"))->stage().stage();
+}
+
+bool FormFixture::workspaceOpen() const
+{
+    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->stage().isOpen();
+}
+
+bool FormFixture::rowAccepted() const
+{
+    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->stage().rowAccepted();
+}
+
+TableStage::Stage FormFixture::tableStage() const
+{
+    return table()->stage().stage();
+}
+
+bool FormFixture::numberLoaded(int k) const
+{
+    return table()->stage().isLoaded(k);
 }
 
 Task FormFixture::task() const

@@ -3,7 +3,9 @@
 #include "support/pupil.h"
 #include "support/taskscript.h"
 #include "support/testenvironment.h"
+#include "table/tablestage.h"
 #include "task/taskgen.h"
+#include "task/taskstage.h"
 
 #include <QTest>
 #include <memory>
@@ -23,6 +25,13 @@ class FormFixture : public Pupil
 
     // What a pupil sees, and the run's counts.
     QString screen() const;
+
+    // The stage of each panel, as the window keeps it.
+    TaskStage::Stage taskStage() const;
+    bool workspaceOpen() const;
+    bool rowAccepted() const;
+    TableStage::Stage tableStage() const;
+    bool numberLoaded(int k) const;
 
     // The run: the task posed, its number (1 to 10) and how many tasks are solved.
     Task task() const;
