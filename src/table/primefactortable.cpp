@@ -50,6 +50,7 @@ PrimeFactorTable::PrimeFactorTable(const Task &task, const Environment &environm
     setObjectName(QStringLiteral("PTab"));
     setGeometry(280, 104, 449, revealPanelHeight(kRevealSteps));
     setColor(panelColor);
+    setAccessibleName(QStringLiteral("Primfaktorentabelle"));
     hide();
 
     createLabel(this, QStringLiteral("LTabUeb"), {8, 8, 433, 25}, 16, FontStyle::BoldUnderline,
@@ -94,6 +95,11 @@ PrimeFactorTable::PrimeFactorTable(const Task &task, const Environment &environm
     m_Memo1->setGeometry(232, 64, 73, 104);
     m_Memo1->setColors(panelColor, colorFromBgr(Bgr::hintGreen));
     m_Memo1->setFont(uiFont(11));
+    // A hint, not an entry: Tab passes it by and typing never changes it. A screen reader reads the
+    // sentence whole, as the lines break it only for the eye.
+    m_Memo1->setFocusPolicy(Qt::NoFocus);
+    m_Memo1->setAccessibleName(QStringLiteral("Die einzelnen Primfaktoren können mit der linken Maustaste "
+                                              "angeklickt und nach Unten geschoben werden."));
     m_Memo1->setLines({QStringLiteral("Die einzelnen"), QStringLiteral("Primfaktoren"),
                        QStringLiteral("können mit der"), QStringLiteral("linken Maus-"),
                        QStringLiteral("taste ange-"), QStringLiteral("klickt und nach"),
