@@ -154,6 +154,18 @@ void PrimeFactorTable::createTilesAndDots()
             m_SPunkt[k][i] = dot;
         }
     }
+    // Tab goes from the table's entry through the tiles, the first number's row before the second's and
+    // each from left to right as it was loaded, and on to the answer entry, which follows the table.
+    // Qt puts only controls that take the focus in order.
+    setTilesFocusable(true);
+    QWidget *previous = m_ETab;
+    for (const auto &row : m_PFaktor) {
+        for (TPanel *tile : row) {
+            QWidget::setTabOrder(previous, tile);
+            previous = tile;
+        }
+    }
+    setTilesFocusable(false);
 }
 
 void PrimeFactorTable::resetForTask()
@@ -279,6 +291,11 @@ void PrimeFactorTable::Timer1Timer()
          std::initializer_list<QWidget *>{m_Stab3, m_ETab, m_OvalButtonTabPruefen, m_PpruefTab, m_PtabHelp,
                                           m_LTab1, m_LTab2, m_LTab3, m_IPfeil, m_Memo1})
         control->show();
+    // The table's entry is the pupil's next place to type, unless the pupil has already put the focus
+    // on a control, such as the answer entry or a tile. (While no control has it, the window may hold it.)
+    const QWidget *focused = window()->focusWidget();
+    if (!focused || focused == window())
+        m_ETab->setFocus();
 }
 
 QList<int> PrimeFactorTable::zielFolge(int k) const

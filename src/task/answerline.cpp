@@ -59,6 +59,8 @@ void AnswerLine::openTask(int n)
     m_OvalButtonOk->show();
     m_Label6->hide();
     m_EErgebnis->show();
+    // The pupil's next step is the answer, whether it is typed at once or after the aids.
+    m_EErgebnis->setFocus();
 }
 
 void AnswerLine::enterAnswer(int value)
