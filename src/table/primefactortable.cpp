@@ -211,14 +211,19 @@ void PrimeFactorTable::setTilesFocusable(bool focusable)
     }
 }
 
+bool PrimeFactorTable::inTargetRow(int k, int i) const
+{
+    return m_PFaktor[k][i]->y() == targetRowTop(k);
+}
+
 void PrimeFactorTable::nameTile(int k, int i)
 {
     TPanel *tile = m_PFaktor[k][i];
     // Colour alone tells the numbers apart, and place alone the rows; a screen reader says both.
-    tile->setAccessibleName(
-        QStringLiteral("Primfaktor %1 der %2 Zahl, %3 Reihe")
-            .arg(tile->text(), k == 0 ? QStringLiteral("ersten") : QStringLiteral("zweiten"),
-                 tile->y() == targetRowTop(k) ? QStringLiteral("untere") : QStringLiteral("obere")));
+    tile->setAccessibleName(QStringLiteral("Primfaktor %1 der %2 Zahl, %3 Reihe")
+                                .arg(tile->text(),
+                                     k == 0 ? QStringLiteral("ersten") : QStringLiteral("zweiten"),
+                                     inTargetRow(k, i) ? QStringLiteral("untere") : QStringLiteral("obere")));
 }
 
 void PrimeFactorTable::loadFactorization(int k, const QList<std::int32_t> &factors)
