@@ -195,6 +195,11 @@ bool TForm1::event(QEvent *event)
     // A modal box or another window takes the mouse: the held tile will not see its release.
     if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate)
         m_table->cancelDrag();
+    // Coming to the front with no control to type in, the window keeps the focus itself. Qt would hand
+    // it to the first entry in Tab order, which the pupil's step may not be about: a message box of the
+    // workspace closes before the workspace gives its next row the focus.
+    if (event->type() == QEvent::WindowActivate && (!focusWidget() || !focusWidget()->isVisible()))
+        setFocus(Qt::ActiveWindowFocusReason);
     return TForm::event(event);
 }
 

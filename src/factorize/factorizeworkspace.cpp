@@ -107,9 +107,12 @@ QList<SpokenResult> FactorizeWorkspace::spokenResults() const
 void FactorizeWorkspace::Primfaktordarstellung(int k)
 {
     m_stage.open(k);
-    show();
     const QString number = QString::number(m_task.Zahlen[k]);
-    m_Lpfd1->setText(QStringLiteral("Primfaktordarstellung der Zahl ") + number + u':');
+    const QString heading = QStringLiteral("Primfaktordarstellung der Zahl ") + number;
+    // The panel is named by its heading, so a screen reader says which number is being factorized.
+    setAccessibleName(heading);
+    show();
+    m_Lpfd1->setText(heading + u':');
     m_Lpfd2->setText(number + QStringLiteral(" ="));
     m_Lpfd1->setTextColor(colorFromBgr(k == 0 ? Bgr::clBlue : Bgr::clRed));
     for (int i = 1; i <= kLastWorkspaceRow; ++i)

@@ -50,6 +50,7 @@ PrimeFactorTable::PrimeFactorTable(const Task &task, const Environment &environm
     setObjectName(QStringLiteral("PTab"));
     setGeometry(280, 104, 449, revealPanelHeight(kRevealSteps));
     setColor(panelColor);
+    setAccessibleName(QStringLiteral("Primfaktorentabelle"));
     hide();
 
     createLabel(this, QStringLiteral("LTabUeb"), {8, 8, 433, 25}, 16, FontStyle::BoldUnderline,
@@ -94,6 +95,11 @@ PrimeFactorTable::PrimeFactorTable(const Task &task, const Environment &environm
     m_Memo1->setGeometry(232, 64, 73, 104);
     m_Memo1->setColors(panelColor, colorFromBgr(Bgr::hintGreen));
     m_Memo1->setFont(uiFont(11));
+    // A hint, not an entry: Tab passes it by and typing never changes it. A screen reader reads the
+    // sentence whole, as the lines break it only for the eye.
+    m_Memo1->setFocusPolicy(Qt::NoFocus);
+    m_Memo1->setAccessibleName(QStringLiteral("Die einzelnen Primfaktoren können mit der linken Maustaste "
+                                              "angeklickt und nach Unten geschoben werden."));
     m_Memo1->setLines({QStringLiteral("Die einzelnen"), QStringLiteral("Primfaktoren"),
                        QStringLiteral("können mit der"), QStringLiteral("linken Maus-"),
                        QStringLiteral("taste ange-"), QStringLiteral("klickt und nach"),
@@ -148,6 +154,18 @@ void PrimeFactorTable::createTilesAndDots()
             m_SPunkt[k][i] = dot;
         }
     }
+    // Tab goes from the table's entry through the tiles, the first number's row before the second's and
+    // each from left to right as it was loaded, and on to the answer entry, which follows the table.
+    // Qt puts only controls that take the focus in order.
+    setTilesFocusable(true);
+    QWidget *previous = m_ETab;
+    for (const auto &row : m_PFaktor) {
+        for (TPanel *tile : row) {
+            QWidget::setTabOrder(previous, tile);
+            previous = tile;
+        }
+    }
+    setTilesFocusable(false);
 }
 
 QList<ButtonShortcut> PrimeFactorTable::buttonShortcuts() const
@@ -223,14 +241,19 @@ void PrimeFactorTable::setTilesFocusable(bool focusable)
     }
 }
 
+bool PrimeFactorTable::inTargetRow(int k, int i) const
+{
+    return m_PFaktor[k][i]->y() == targetRowTop(k);
+}
+
 void PrimeFactorTable::nameTile(int k, int i)
 {
     TPanel *tile = m_PFaktor[k][i];
     // Colour alone tells the numbers apart, and place alone the rows; a screen reader says both.
-    tile->setAccessibleName(
-        QStringLiteral("Primfaktor %1 der %2 Zahl, %3 Reihe")
-            .arg(tile->text(), k == 0 ? QStringLiteral("ersten") : QStringLiteral("zweiten"),
-                 tile->y() == targetRowTop(k) ? QStringLiteral("untere") : QStringLiteral("obere")));
+    tile->setAccessibleName(QStringLiteral("Primfaktor %1 der %2 Zahl, %3 Reihe")
+                                .arg(tile->text(),
+                                     k == 0 ? QStringLiteral("ersten") : QStringLiteral("zweiten"),
+                                     inTargetRow(k, i) ? QStringLiteral("untere") : QStringLiteral("obere")));
 }
 
 bool PrimeFactorTable::loadFactorization(int k, const QList<std::int32_t> &factors)
@@ -304,6 +327,11 @@ void PrimeFactorTable::Timer1Timer()
          std::initializer_list<QWidget *>{m_Stab3, m_ETab, m_OvalButtonTabPruefen, m_PpruefTab, m_PtabHelp,
                                           m_LTab1, m_LTab2, m_LTab3, m_IPfeil, m_Memo1})
         control->show();
+    // The table's entry is the pupil's next place to type, unless the pupil has already put the focus
+    // on a control, such as the answer entry or a tile. (While no control has it, the window may hold it.)
+    const QWidget *focused = window()->focusWidget();
+    if (!focused || focused == window())
+        m_ETab->setFocus();
 }
 
 QList<int> PrimeFactorTable::zielFolge(int k) const

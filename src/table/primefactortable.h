@@ -94,7 +94,17 @@ class PrimeFactorTable : public TPanel
     TShape *targetFrame(int k) const;
     void releaseTile(TPanel *tile);
     void setTilesFocusable(bool focusable);
+    // Tile i of number k stands in its target row, the lower one (otherwise in its source row).
+    bool inTargetRow(int k, int i) const;
     void nameTile(int k, int i);
+    enum class Drop
+    {
+        Placed,
+        Refused // the tile went back to where it was picked up
+    };
+    // Tile i of number k has come to rest after a drop: its name says its row, and a pupil who put it
+    // down by keyboard hears where it went.
+    void tileCameToRest(int k, int i, Drop drop, bool byKeyboard);
 
     const Task &m_task;
     const Environment &m_environment;

@@ -1,6 +1,7 @@
 #include "table/primefactortable.h"
 
 #include "table/tileorder.h"
+#include "widgets/announcer.h"
 #include "widgets/environment.h"
 #include "widgets/timage.h"
 #include "widgets/tmemo.h"
@@ -13,6 +14,12 @@ namespace {
 // A held tile moves by the width of a digit per arrow key, or by one pixel with Shift.
 constexpr int kKeyStep = 10;
 constexpr int kFineKeyStep = 1;
+
+// Where a tile stands, as a screen reader says it.
+QString inRow(bool targetRow)
+{
+    return targetRow ? QStringLiteral("in der unteren Reihe") : QStringLiteral("in der oberen Reihe");
+}
 
 const QString kUnknownTileCaption = QStringLiteral("Fehler!!!");
 const QString kUnknownTileText = QStringLiteral("Primfaktor-Panel konnte nicht zugeordnet werden!");
@@ -82,9 +89,11 @@ void PrimeFactorTable::cancelDrag()
     m_DragButton = Qt::NoButton;
     m_DragByKeyboard = false;
     releaseTile(tile);
-    if (const std::optional<TilePlace> place = findTile(tile))
-        targetFrame(place->k)->hide();
     tile->move(m_DragLeft, m_DragTop);
+    if (const std::optional<TilePlace> place = findTile(tile)) {
+        targetFrame(place->k)->hide();
+        nameTile(place->k, place->i);
+    }
 }
 
 void PrimeFactorTable::NewMouseUp(QObject *Sender, Qt::MouseButton Button, int, int)
@@ -95,7 +104,7 @@ void PrimeFactorTable::NewMouseUp(QObject *Sender, Qt::MouseButton Button, int, 
         return;
     m_DragButton = Qt::NoButton;
     m_DragTile = nullptr;
-    m_DragByKeyboard = false;
+    const bool byKeyboard = std::exchange(m_DragByKeyboard, false);
     if (!tilesCanMove())
         return;
     releaseTile(tile);
@@ -110,6 +119,7 @@ void PrimeFactorTable::NewMouseUp(QObject *Sender, Qt::MouseButton Button, int, 
     const std::optional<TargetRow> placed = m_ZielFolge[k].place(k, place->i, tile->geometry());
     if (!placed) {
         tile->move(m_DragLeft, m_DragTop);
+        tileCameToRest(k, place->i, Drop::Refused, byKeyboard);
         return;
     }
     m_ZielFolge[k] = *placed;
@@ -123,7 +133,21 @@ void PrimeFactorTable::NewMouseUp(QObject *Sender, Qt::MouseButton Button, int, 
             dot->show();
         }
     }
-    nameTile(k, place->i);
+    tileCameToRest(k, place->i, Drop::Placed, byKeyboard);
+}
+
+void PrimeFactorTable::tileCameToRest(int k, int i, Drop drop, bool byKeyboard)
+{
+    nameTile(k, i);
+    if (!byKeyboard)
+        return;
+    if (drop == Drop::Refused) {
+        announce(window(), QStringLiteral("Ablegen nicht möglich, zurück ") + inRow(inTargetRow(k, i)));
+        return;
+    }
+    announce(window(), QStringLiteral("Primfaktor %1 %2 an Stelle %3 abgelegt")
+                           .arg(m_PFaktor[k][i]->text(), inRow(true))
+                           .arg(zielFolge(k).indexOf(i) + 1));
 }
 
 bool PrimeFactorTable::tileKeyPress(TPanel *tile, const QKeyEvent &key)
@@ -146,10 +170,16 @@ bool PrimeFactorTable::tileKeyPress(TPanel *tile, const QKeyEvent &key)
         } else {
             NewMouseDown(tile, Qt::LeftButton, tile->width() / 2, tile->height() / 2);
             m_DragByKeyboard = m_DragTile == tile;
+            if (m_DragByKeyboard)
+                announce(window(), QStringLiteral("Primfaktor %1 aufgenommen").arg(tile->text()));
         }
         return true;
     case Qt::Key_Escape:
         cancelDrag();
+        if (held) {
+            const std::optional<TilePlace> place = findTile(tile);
+            announce(window(), QStringLiteral("zurück ") + inRow(inTargetRow(place->k, place->i)));
+        }
         return held;
     case Qt::Key_Left:
         return moveBy(-step, 0);
@@ -159,8 +189,12 @@ bool PrimeFactorTable::tileKeyPress(TPanel *tile, const QKeyEvent &key)
     case Qt::Key_Up: {
         // Straight into the number's target row, or back to the height of its source row.
         const std::optional<TilePlace> place = findTile(tile);
-        const int top = key.key() == Qt::Key_Down ? targetRowTop(place->k) : sourceRowTop(place->k);
-        return moveBy(0, top - tile->y());
+        const bool down = key.key() == Qt::Key_Down;
+        if (!moveBy(0, (down ? targetRowTop(place->k) : sourceRowTop(place->k)) - tile->y()))
+            return false;
+        announce(window(), QStringLiteral("auf Höhe der %1 Reihe")
+                               .arg(down ? QStringLiteral("unteren") : QStringLiteral("oberen")));
+        return true;
     }
     default:
         return false;

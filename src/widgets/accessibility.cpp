@@ -105,9 +105,11 @@ class MessageBoxAlert : public QAccessibleWidget
 
 QAccessibleInterface *zerlixAccessible(const QString &className, QObject *object)
 {
+    // The clock reads as a label: the AT-SPI bridge knows no role for a clock and passes it on as
+    // unknown.
     if (className == QLatin1String("TLEDDisplay")) {
         auto *clock = static_cast<TLEDDisplay *>(object);
-        return new ReadOnlyControl(clock, QAccessible::Clock, [clock] {
+        return new ReadOnlyControl(clock, QAccessible::StaticText, [clock] {
             return QStringLiteral("Uhr: %1 Sekunden").arg(clock->value());
         });
     }

@@ -344,38 +344,150 @@ class TestKeyboard : public QObject
         QTRY_COMPARE(announcements(), QStringList{QStringLiteral("Ergebnis richtig")});
     }
 
-    // Ten tasks, Info and closing with the keyboard alone: the aids, a tile sorted into its row, the
-    // check under the table and the answer.
+    // By keys alone, each step leaves the focus where the pupil's next step is, or nowhere when it closed
+    // the control that had it; Tab from the table's entry reaches the tiles, then the answer entry.
+    void theFocusFollowsThePupilsNextStep()
+    {
+        KeyboardFixture f;
+        const auto [first, second] = f.taskOnScreen().numbers;
+        QCOMPARE(QApplication::focusWidget(), f.widget("EErgebnis"));
+        f.press("Alt+1");
+        QCOMPARE(QApplication::focusWidget(), f.widget("Epfd"));
+        f.typeKeys(QString::number(first) + u'\r');
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        f.press("Alt+F");
+        QCOMPARE(f.log->messageTexts(),
+                 QStringList{QStringLiteral("Mindestens einer der Faktoren ist keine Primzahl!")});
+        QCOMPARE(QApplication::focusWidget(), f.widget("Epfd"));
+        f.typeKeys(primeFactorization(first) + u'\r');
+        f.press("Alt+F");
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        f.press("Alt+2");
+        QCOMPARE(QApplication::focusWidget(), f.widget("Epfd"));
+        f.typeKeys(primeFactorization(second) + u'\r');
+        f.press("Alt+F");
+        QCOMPARE(f.tick(QStringLiteral("Timer1"), 99), 99);
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        f.tick(QStringLiteral("Timer1"), 1);
+        QCOMPARE(QApplication::focusWidget(), f.widget("ETab"));
+
+        QStringList expected;
+        for (int number = 0; number < 2; ++number) {
+            for (int i = 0; i < primeFactorization(f.taskOnScreen().numbers[number]).count(u'*') + 1; ++i)
+                expected << QStringLiteral("PFaktor[%1][%2]").arg(number).arg(i);
+        }
+        expected << QStringLiteral("EErgebnis") << QStringLiteral("ETab");
+        QStringList reached;
+        while (reached.size() < expected.size()) {
+            f.key(Qt::Key_Tab, QStringLiteral("\t"));
+            reached << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(reached, expected);
+
+        f.typeKeys(QString::number(f.taskOnScreen().answer) + u'\r');
+        QCOMPARE(f.solvedCount(), 1u);
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        f.press("Alt+N");
+        QCOMPARE(QApplication::focusWidget(), f.widget("EErgebnis"));
+    }
+
+    // The table's entry takes the focus as the table opens only if the pupil has not put it anywhere:
+    // neither the answer entry being typed in nor a tile being moved loses it.
+    void theEndOfTheRevealTakesTheFocusFromNoControl_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("the answer entry, before the tiles going backwards") << "EErgebnis" << true;
+        QTest::newRow("a tile, the first in Tab order while the table opens") << "PFaktor[0][0]" << false;
+    }
+    void theEndOfTheRevealTakesTheFocusFromNoControl()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, backwards);
+        KeyboardFixture f;
+        for (int number = 0; number < 2; ++number) {
+            f.press(number == 0 ? "Alt+1" : "Alt+2");
+            f.typeKeys(primeFactorization(f.taskOnScreen().numbers[number]) + u'\r');
+            f.press("Alt+F");
+        }
+        f.tick(QStringLiteral("Timer1"), 50);
+        if (backwards)
+            f.key(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+        else
+            f.key(Qt::Key_Tab, QStringLiteral("\t"));
+        QWidget *focused = f.control<QWidget>(control);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        f.typeKeys(QStringLiteral(" 1"));
+        f.tick(QStringLiteral("Timer1"), 50);
+        QVERIFY(f.widget("ETab")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    // A window that comes back to the front while no control has the focus gives it to none, so that
+    // no entry the pupil's step is not about is announced.
+    void theWindowComesBackWithoutGivingAnEntryTheFocus()
+    {
+        KeyboardFixture f;
+        f.press("Alt+1");
+        f.typeKeys(primeFactorization(f.taskOnScreen().numbers[0]) + u'\r');
+        f.press("Alt+F");
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        f.press("F1");
+        QWidget *info = QApplication::activeWindow();
+        QVERIFY(info && info != f.window());
+        QTest::sendKeyEvent(QTest::Click, info->windowHandle(), Qt::Key_Escape, QStringLiteral("\x1b"), {});
+        f.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        QVERIFY(!f.widget("EErgebnis")->hasFocus());
+        QCOMPARE(f.window()->focusWidget(), f.window());
+    }
+
+    // Ten tasks, Info and closing with the keyboard alone. Every other task is answered at once: Alt+N,
+    // type, Enter. The others use every aid: both workspaces, a tile sorted by keyboard, and the check
+    // under the table, where the answer is typed as a single number; Tab is pressed only to move
+    // between the table's entry and the tiles.
     void aWholeRunWithoutAMouse()
     {
         KeyboardFixture f;
-        const auto tabTo = [&f](const char *name) {
+        const auto tabTo = [&f](const char *name, bool backwards) {
             QWidget *target = f.widget(name);
             for (int presses = 0; QApplication::focusWidget() != target; ++presses) {
                 QVERIFY2(presses < 1000, name);
-                f.key(Qt::Key_Tab, QStringLiteral("\t"));
+                if (backwards)
+                    f.key(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+                else
+                    f.key(Qt::Key_Tab, QStringLiteral("\t"));
+                const QString reached = QApplication::focusWidget()->objectName();
+                QVERIFY2(reached == u"ETab" || reached.startsWith(u"PFaktor"), qPrintable(reached));
             }
         };
         for (int task = 1; task <= 10; ++task) {
-            for (int number = 0; number < 2; ++number) {
-                f.press(number == 0 ? "Alt+1" : "Alt+2");
-                f.typeKeys(primeFactorization(f.taskOnScreen().numbers[number]) + u'\r');
-                f.press("Alt+F");
+            QCOMPARE(QApplication::focusWidget(), f.widget("EErgebnis"));
+            if (task % 2 == 0) {
+                f.typeKeys(QString::number(f.taskOnScreen().answer) + u'\r');
+            } else {
+                for (int number = 0; number < 2; ++number) {
+                    f.press(number == 0 ? "Alt+1" : "Alt+2");
+                    f.typeKeys(primeFactorization(f.taskOnScreen().numbers[number]) + u'\r');
+                    f.press("Alt+F");
+                }
+                f.tick(QStringLiteral("Timer1"), 100);
+                QCOMPARE(QApplication::focusWidget(), f.widget("ETab"));
+                tabTo("PFaktor[1][0]", false);
+                f.key(Qt::Key_Space, QStringLiteral(" "));
+                f.key(Qt::Key_Down);
+                f.key(Qt::Key_Space, QStringLiteral(" "));
+                QCOMPARE(f.targetRow(1), QList<int>{0});
+                tabTo("ETab", true);
+                // A factor 1 keeps a prime answer from solving the task under the table.
+                f.typeKeys(QStringLiteral("1*") + primeFactorization(f.taskOnScreen().answer));
+                f.press("Alt+P");
+                QVERIFY(f.widget("ITabRichtig")->isVisible());
+                f.press("Ctrl+A");
+                f.typeKeys(QString::number(f.taskOnScreen().answer) + u'\r');
             }
-            f.tick(QStringLiteral("Timer1"), 100);
-            tabTo("PFaktor[1][0]");
-            f.key(Qt::Key_Space, QStringLiteral(" "));
-            f.key(Qt::Key_Down);
-            f.key(Qt::Key_Space, QStringLiteral(" "));
-            QCOMPARE(f.targetRow(1), QList<int>{0});
-            tabTo("ETab");
-            // A factor 1 keeps a prime answer from solving the task under the table.
-            f.typeKeys(QStringLiteral("1*") + primeFactorization(f.taskOnScreen().answer));
-            f.press("Alt+P");
-            QVERIFY(f.widget("ITabRichtig")->isVisible());
-            tabTo("EErgebnis");
-            f.typeKeys(QString::number(f.taskOnScreen().answer) + u'\r');
             QCOMPARE(f.solvedCount(), unsigned(task));
+            QCOMPARE(QApplication::focusWidget(), nullptr);
             if (task < 10)
                 f.press("Alt+N");
         }
