@@ -6,7 +6,7 @@
 #include "app/startup.h"
 #include "benchenvironment.h"
 #include "measure.h"
-#include "pupil.h"
+#include "support/pupil.h"
 
 #include <QApplication>
 #include <QTest>
@@ -20,20 +20,26 @@ int main(int argc, char *argv[])
     constexpr int kWarmUp = 10 * kTasksPerRun;
 
     std::unique_ptr<TForm1> window = startZerlix(benchEnvironment());
+    // The pupil types into the window that has the focus.
+    const auto activate = [](QWidget *w) {
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w))
+            qFatal("the main window was not activated");
+    };
+    activate(window.get());
     long heapAfterWarmUp = 0;
     long residentAfterWarmUp = 0;
     const double start = cpuSeconds();
     for (int task = 1; task <= tasks; ++task) {
         const Pupil pupil(window.get());
-        pupil.solveTask();
+        pupil.solveTaskWithEveryAid();
         settle();
         if (task % kTasksPerRun != 0) {
             pupil.click(QStringLiteral("OvalButtonNaechsteAufgabe"));
         } else {
             window = std::make_unique<TForm1>(benchEnvironment({}, quint32(task)));
             window->show();
-            if (!QTest::qWaitForWindowExposed(window.get()))
-                qFatal("the main window was not shown");
+            activate(window.get());
         }
         if (task == kWarmUp) {
             heapAfterWarmUp = heapInUseKiB();

@@ -5,8 +5,8 @@
 #include "app/startup.h"
 #include "benchenvironment.h"
 #include "measure.h"
-#include "pupil.h"
 #include "support/factorization.h"
+#include "support/pupil.h"
 
 #include <QApplication>
 #include <QTest>
@@ -59,11 +59,13 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     const std::unique_ptr<TForm1> window = startZerlix(benchEnvironment(kLargestTask));
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qFatal("the main window was not shown");
+    // The pupil types into the window that has the focus.
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qFatal("the main window was not activated");
     settle();
     const Pupil pupil(window.get());
-    for (const int number : pupil.task().numbers) {
+    for (const int number : pupil.taskOnScreen().numbers) {
         if (primeFactorization(number).count(u'*') != 6)
             qFatal("the task is not the largest one: %d", number);
     }

@@ -1,5 +1,7 @@
 #include "measure.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 #include <QList>
 #include <ctime>
@@ -49,4 +51,10 @@ long heapInUseKiB()
 {
     const struct mallinfo2 heap = mallinfo2();
     return long((heap.uordblks + heap.hblkhd) / 1024);
+}
+
+void settle()
+{
+    // Posted events only: the repaints are posted, while the timers' own ticks would blur a measurement.
+    QCoreApplication::sendPostedEvents();
 }

@@ -11,3 +11,6 @@ double cpuSeconds();
 long residentKiB();
 // Heap memory the program holds allocated, not counting what the allocator keeps in reserve.
 long heapInUseKiB();
+
+// Lets Qt handle the events that are waiting, the repaints among them.
+void settle();

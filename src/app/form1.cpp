@@ -2,8 +2,6 @@
 
 #include "app/credits.h"
 #include "app/displaytexts.h"
-#include "app/shortcuts.h"
-#include "app/spokenresults.h"
 #include "app/unscramble.h"
 #include "factorize/factorizeworkspace.h"
 #include "info/forminfo.h"
@@ -55,17 +53,23 @@ TForm1::TForm1(Environment environment, QWidget *parent)
     connect(m_table, &PrimeFactorTable::answerFound, m_answerLine, &AnswerLine::enterAnswer,
             Qt::DirectConnection);
     connect(m_answerLine, &AnswerLine::answerAccepted, this, &TForm1::closeSolvedTask, Qt::DirectConnection);
-    connect(m_board, &SlalomBoard::runFinished, m_OvalButtonNaechsteAufgabe, &QWidget::hide,
-            Qt::DirectConnection);
 
     FormCreate();
-    installButtonShortcuts(this);
-    installSpokenResults(this);
+    installButtonShortcuts(this,
+                           QList<ButtonShortcut>{
+                               {m_OvalButtonNaechsteAufgabe, QKeySequence(QStringLiteral("Alt+N"))},
+                               {m_OvalButtonPfd1, QKeySequence(QStringLiteral("Alt+1"))},
+                               {m_OvalButtonPfd2, QKeySequence(QStringLiteral("Alt+2"))},
+                               {m_OvalButtonInfo, QKeySequence(QStringLiteral("F1"))},
+                               {m_OvalButtonEnde, QKeySequence(QStringLiteral("Ctrl+Q"))},
+                           } + m_answerLine->buttonShortcuts() +
+                               m_workspace->buttonShortcuts() + m_table->buttonShortcuts());
+    installSpokenResults(this, m_workspace->spokenResults() + m_table->spokenResults() +
+                                   m_answerLine->spokenResults());
 
     // The info window is made right after the main window, as start-up makes it, and stays hidden
     // until "Info"; it goes with the main window.
     auto *info = new TFormInfo(unscrambledCredits());
-    installButtonShortcuts(info);
     m_madeInfoWindow.reset(info);
     m_FormInfo = info;
 }
@@ -77,8 +81,7 @@ void TForm1::FormCreate()
     setWindowTitle(
         QString::fromStdString(Entschluesseln(DisplayTexts::kStoredTitle, DisplayTexts::kTextKey)));
     // The random source was seeded from the clock when the environment was made; the board starts with
-    // no task solved and its clock at zero.
-    m_AufgabenNr = 0;
+    // no task solved and its clock at zero, the answer line with no task posed.
     m_board->createGates();
     m_workspace->createWorkspaceLabels();
     m_board->createTaskListLabels();
@@ -88,11 +91,14 @@ void TForm1::FormCreate()
 
 void TForm1::Aufgabe()
 {
+    // A task is posed at start-up and after each right answer, ten in a run.
+    if (!m_answerLine->stage().canPose())
+        return;
     m_task = drawTask(m_environment.random);
-    const int n = ++m_AufgabenNr;
+    m_answerLine->openTask();
+    const int n = aufgabenNr();
     const QString kind = m_task.IstGgT ? QStringLiteral("ggT") : QStringLiteral("kgV");
 
-    m_answerLine->openTask(n);
     const QString pfdCaption = QStringLiteral("Primfaktordarstellung der Zahl ");
     m_OvalButtonPfd1->setText(pfdCaption + QString::number(m_task.Zahlen[0]));
     m_OvalButtonPfd2->setText(pfdCaption + QString::number(m_task.Zahlen[1]));
@@ -124,8 +130,17 @@ void TForm1::OvalButtonPfd2Click()
     openWorkspace(1);
 }
 
+int TForm1::aufgabenNr() const
+{
+    return m_answerLine->stage().taskNumber();
+}
+
 void TForm1::openWorkspace(int k)
 {
+    // A number's workspace opens while its task is open, its factors are not yet in the table, and no
+    // workspace lies over its button.
+    if (!m_answerLine->stage().takesAnswer() || m_workspace->stage().isOpen() || m_table->stage().isLoaded(k))
+        return;
     // No tile follows the mouse while a number is being factorized.
     m_table->deactivate();
     m_workspace->Primfaktordarstellung(k);
@@ -133,19 +148,21 @@ void TForm1::openWorkspace(int k)
 
 void TForm1::handOverFactorization(int k, const QList<std::int32_t> &factors)
 {
-    m_table->loadFactorization(k, factors);
+    if (!m_table->loadFactorization(k, factors))
+        return;
     // A loaded number cannot be opened again in this task.
     (k == 0 ? m_OvalButtonPfd1 : m_OvalButtonPfd2)->hide();
-    m_workspace->hide();
-    if (m_table->bothNumbersLoaded())
+    m_workspace->close();
+    if (m_table->stage().bothLoaded())
         m_table->openTable();
 }
 
 void TForm1::closeSolvedTask()
 {
-    m_OvalButtonNaechsteAufgabe->show();
-    m_table->hide();
-    m_workspace->hide();
+    // The next task is offered until the tenth is solved.
+    m_OvalButtonNaechsteAufgabe->setVisible(m_answerLine->stage().stage() == TaskStage::Stage::Solved);
+    m_table->closeForSolvedTask();
+    m_workspace->close();
     m_OvalButtonPfd1->hide();
     m_OvalButtonPfd2->hide();
     m_board->AufgabeRichtig();
@@ -153,7 +170,7 @@ void TForm1::closeSolvedTask()
 
 void TForm1::FormCloseQuery(bool &CanClose)
 {
-    if (m_board->geloest() == kTasksPerRun) {
+    if (m_board->geloest() == unsigned(kTasksPerRun)) {
         CanClose = true;
         return;
     }
@@ -178,6 +195,11 @@ bool TForm1::event(QEvent *event)
     // A modal box or another window takes the mouse: the held tile will not see its release.
     if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate)
         m_table->cancelDrag();
+    // Coming to the front with no control to type in, the window keeps the focus itself. Qt would hand
+    // it to the first entry in Tab order, which the pupil's step may not be about: a message box of the
+    // workspace closes before the workspace gives its next row the focus.
+    if (event->type() == QEvent::WindowActivate && (!focusWidget() || !focusWidget()->isVisible()))
+        setFocus(Qt::ActiveWindowFocusReason);
     return TForm::event(event);
 }
 

@@ -30,8 +30,15 @@ class TForm1 : public TForm
     void setInfoWindow(QWidget *infoWindow) { m_FormInfo = infoWindow; }
 
     const Task &task() const { return m_task; }
-    int aufgabenNr() const { return m_AufgabenNr; }
+    // The number of the task posed (AufgabenNr), 1 to 10.
+    int aufgabenNr() const;
 
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+  private:
     void FormCreate();
     void FormCloseQuery(bool &CanClose);
     void OvalButtonEndeClick();
@@ -40,20 +47,12 @@ class TForm1 : public TForm
     void OvalButtonNaechsteAufgabeClick();
     void OvalButtonPfd1Click();
     void OvalButtonPfd2Click();
-
-  protected:
-    void closeEvent(QCloseEvent *event) override;
-    bool event(QEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
-
-  private:
     void openWorkspace(int k);
     void handOverFactorization(int k, const QList<std::int32_t> &factors);
     void closeSolvedTask();
 
     Environment m_environment;
     Task m_task;
-    int m_AufgabenNr = 0;
     QWidget *m_FormInfo = nullptr;
     std::unique_ptr<QWidget> m_madeInfoWindow;
 

@@ -4,7 +4,9 @@
 #include "app/identity.h"
 #include "widgets/accessibility.h"
 #include "widgets/fonts.h"
+#include "widgets/formwindow.h"
 #include "widgets/germantexts.h"
+#include "widgets/windowscale.h"
 
 #include <QApplication>
 
@@ -14,6 +16,7 @@ std::unique_ptr<TForm1> startZerlix(Environment environment)
     loadBundledFonts();
     installGermanQtTexts();
     installAccessibility();
+    scaleWindowsToFitScreen(TForm::kDesignedSize);
 
     auto Form1 = std::make_unique<TForm1>(std::move(environment));
     Form1->show();

@@ -5,9 +5,9 @@
 #include "task/taskgen.h"
 #include "widgets/builders.h"
 #include "widgets/checkmarks.h"
-#include "widgets/delphicolor.h"
 #include "widgets/environment.h"
 #include "widgets/keyfilter.h"
+#include "widgets/layoutcolors.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
@@ -17,7 +17,6 @@
 namespace {
 // Five rows, 32 pixels apart; the entry of a row stands at its top, its accepted text and its "="
 // 3 pixels lower, its marks 1 pixel lower, and the buttons under it 45 pixels below the entry.
-constexpr int kLastRow = 4;
 constexpr int kRowPitch = 32;
 constexpr int kEntryTop = 45;
 constexpr int kRowTextTop = kEntryTop + 3;
@@ -76,13 +75,13 @@ FactorizeWorkspace::FactorizeWorkspace(const Task &task, const Environment &envi
 void FactorizeWorkspace::createWorkspaceLabels()
 {
     const QFont rowFont = uiFont(pixelsForPoints(14));
-    for (int i = 1; i <= kLastRow; ++i) {
+    for (int i = 1; i <= kLastWorkspaceRow; ++i) {
         m_LGleich[i] =
             createLabel(this, QStringLiteral("LGleich[%1]").arg(i), {8, kRowTextTop + kRowPitch * i, 57, 17},
                         pixelsForPoints(14), FontStyle::Regular, Qt::AlignRight | Qt::AlignTop, QColor());
         m_LGleich[i]->setText(QStringLiteral("="));
     }
-    for (int i = 0; i <= kLastRow; ++i) {
+    for (int i = 0; i <= kLastWorkspaceRow; ++i) {
         auto *label = new TLabel(this);
         label->setObjectName(QStringLiteral("LZeile[%1]").arg(i));
         label->move(74, kRowTextTop + kRowPitch * i);
@@ -93,16 +92,30 @@ void FactorizeWorkspace::createWorkspaceLabels()
     }
 }
 
+QList<ButtonShortcut> FactorizeWorkspace::buttonShortcuts() const
+{
+    return {{m_OvalButtonPruefen, QKeySequence(QStringLiteral("Alt+P"))},
+            {m_OvalButtonWeiter, QKeySequence(QStringLiteral("Alt+W"))},
+            {m_OvalButtonFertig, QKeySequence(QStringLiteral("Alt+F"))}};
+}
+
+QList<SpokenResult> FactorizeWorkspace::spokenResults() const
+{
+    return {{m_Ifalsch, QStringLiteral("Zeile falsch")}, {m_Irichtig, QStringLiteral("Zeile richtig")}};
+}
+
 void FactorizeWorkspace::Primfaktordarstellung(int k)
 {
-    m_AktZahl = k;
-    show();
+    m_stage.open(k);
     const QString number = QString::number(m_task.Zahlen[k]);
-    m_Lpfd1->setText(QStringLiteral("Primfaktordarstellung der Zahl ") + number + u':');
+    const QString heading = QStringLiteral("Primfaktordarstellung der Zahl ") + number;
+    // The panel is named by its heading, so a screen reader says which number is being factorized.
+    setAccessibleName(heading);
+    show();
+    m_Lpfd1->setText(heading + u':');
     m_Lpfd2->setText(number + QStringLiteral(" ="));
     m_Lpfd1->setTextColor(colorFromBgr(k == 0 ? Bgr::clBlue : Bgr::clRed));
-    m_PfdZeile = 0;
-    for (int i = 1; i <= kLastRow; ++i)
+    for (int i = 1; i <= kLastWorkspaceRow; ++i)
         m_LGleich[i]->hide();
     for (TLabel *row : m_LZeile)
         row->hide();
@@ -113,9 +126,15 @@ void FactorizeWorkspace::Primfaktordarstellung(int k)
     EingabePfd();
 }
 
+void FactorizeWorkspace::close()
+{
+    m_stage.close();
+    hide();
+}
+
 void FactorizeWorkspace::EingabePfd()
 {
-    const int r = m_PfdZeile;
+    const int r = m_stage.row();
     m_Epfd->show();
     m_Epfd->move(m_Epfd->x(), entryTop(r));
     m_Ppruef->move(kMarksLeft, kMarksTop + kRowPitch * r);
@@ -139,6 +158,9 @@ void FactorizeWorkspace::EpfdKeyPress(QChar &Key)
 
 void FactorizeWorkspace::PruefePfd()
 {
+    // Only the row being entered is checked; an accepted row waits for "weiter zerlegen" or "fertig".
+    if (!m_stage.canCheckRow())
+        return;
     if (m_Epfd->text().isEmpty()) {
         EingabePfd();
         return;
@@ -148,7 +170,7 @@ void FactorizeWorkspace::PruefePfd()
     const ProductCheck check = checkProduct(m_Epfd->text(), ProductEntry::WorkspaceRow);
     m_Epfd->setText(check.trimmedText);
 
-    const int k = m_AktZahl;
+    const int k = m_stage.number();
     m_FaktorAnzahl[k] = 0;
     // A row longer than the factor list could never be loaded; it is refused before any piece is read.
     if (check.pieces.size() > kMaxFaktoren) {
@@ -166,7 +188,8 @@ void FactorizeWorkspace::PruefePfd()
         return;
     }
 
-    TLabel *row = m_LZeile[m_PfdZeile];
+    m_stage.acceptRow();
+    TLabel *row = m_LZeile[m_stage.row()];
     const int buttonsTop = m_Epfd->y() + kButtonsBelowEntry;
     m_Irichtig->show();
     m_Epfd->hide();
@@ -189,14 +212,15 @@ void FactorizeWorkspace::OvalButtonPruefenClick()
 
 void FactorizeWorkspace::OvalButtonWeiterClick()
 {
-    if (m_PfdZeile < kLastRow) {
-        ++m_PfdZeile;
-    } else {
+    const WorkspaceStage::NextRow next = m_stage.nextRow();
+    if (next == WorkspaceStage::NextRow::Refused)
+        return;
+    if (next == WorkspaceStage::NextRow::Scrolled) {
         // All rows are in use: they scroll up by one, and the entry stays on the last row.
-        for (int i = 0; i < kLastRow; ++i)
+        for (int i = 0; i < kLastWorkspaceRow; ++i)
             m_LZeile[i]->setText(m_LZeile[i + 1]->text());
     }
-    m_LGleich[m_PfdZeile]->show();
+    m_LGleich[m_stage.row()]->show();
     m_OvalButtonWeiter->hide();
     m_OvalButtonFertig->hide();
     m_Epfd->clear();
@@ -205,7 +229,10 @@ void FactorizeWorkspace::OvalButtonWeiterClick()
 
 void FactorizeWorkspace::OvalButtonFertigClick()
 {
-    const QList<std::int32_t> factors = faktoren(m_AktZahl);
+    // Only an accepted row is finished: its factors are those of the row tested last.
+    if (!m_stage.canFinish())
+        return;
+    const QList<std::int32_t> factors = faktoren(m_stage.number());
     for (const std::int32_t factor : factors) {
         if (!Primzahl(factor)) {
             m_environment.message(window(), QStringLiteral("Fehlerhafte Primfaktordarstellung"),
@@ -215,7 +242,7 @@ void FactorizeWorkspace::OvalButtonFertigClick()
             return;
         }
     }
-    emit factorizationFinished(m_AktZahl, factors);
+    emit factorizationFinished(m_stage.number(), factors);
 }
 
 void FactorizeWorkspace::forgetFactors()

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "factorize/productcheck.h"
+#include "factorize/workspacestage.h"
+#include "widgets/buttonshortcuts.h"
+#include "widgets/spokenresults.h"
 #include "widgets/tpanel.h"
 
 #include <QList>
@@ -13,11 +17,10 @@ class TOvalButton;
 struct Environment;
 struct Task;
 
-// How many factors a row of the workspace, and so a row of the prime factor table, can hold.
-constexpr int kMaxFaktoren = 101;
-
 // The workspace in which one number of the task is written as a product, row by row, until every
-// factor is prime. "fertig" hands the factors of the accepted row on once all of them are prime.
+// factor is prime. "fertig" hands the factors of the accepted row on once all of them are prime. The
+// workspace keeps its stage (closed, or the number and row open and whether the row is accepted); its
+// controls show that stage, and each step acts only where the stage allows it.
 class FactorizeWorkspace : public TPanel
 {
     Q_OBJECT
@@ -29,19 +32,17 @@ class FactorizeWorkspace : public TPanel
     // its order.
     void createWorkspaceLabels();
 
+    const WorkspaceStage &stage() const { return m_stage; }
+    // The keys of the panel's buttons, and what the showing of its result controls means.
+    QList<ButtonShortcut> buttonShortcuts() const;
+    QList<SpokenResult> spokenResults() const;
+
     // Opens the workspace for number k (0 or 1) of the task at its first row.
     void Primfaktordarstellung(int k);
-    void EingabePfd();
-    void EpfdKeyPress(QChar &Key);
-    void PruefePfd();
-    void OvalButtonPruefenClick();
-    void OvalButtonWeiterClick();
-    void OvalButtonFertigClick();
+    void close();
     // A new task: no row of either number has been tested yet.
     void forgetFactors();
 
-    int aktZahl() const { return m_AktZahl; }
-    int pfdZeile() const { return m_PfdZeile; }
     // The values of the pieces of number k's row tested last.
     QList<std::int32_t> faktoren(int k) const;
 
@@ -50,11 +51,18 @@ class FactorizeWorkspace : public TPanel
     void factorizationFinished(int k, const QList<std::int32_t> &factors);
 
   private:
+    void EingabePfd();
+    void EpfdKeyPress(QChar &Key);
+    void PruefePfd();
+    void OvalButtonPruefenClick();
+    void OvalButtonWeiterClick();
+    void OvalButtonFertigClick();
+
     const Task &m_task;
     const Environment &m_environment;
 
-    int m_AktZahl = 0;
-    int m_PfdZeile = 0;
+    // The number open (AktZahl) and the row being entered (PfdZeile) with the rest of the stage.
+    WorkspaceStage m_stage;
     std::array<std::array<std::int32_t, kMaxFaktoren>, 2> m_Faktoren{};
     std::array<int, 2> m_FaktorAnzahl{};
 

@@ -8,6 +8,10 @@
 #include <optional>
 #include <vector>
 
+// How many pieces a product can have that the program keeps: a row of the workspace hands at most
+// this many factors on, and a row of the prime factor table holds as many tiles.
+constexpr int kMaxFaktoren = 101;
+
 // The two entries that take a product expression. A workspace row is read as it stands (its key
 // filter lets no blank in); the table check removes every blank after trimming.
 enum class ProductEntry

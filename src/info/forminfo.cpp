@@ -1,9 +1,11 @@
 #include "info/forminfo.h"
 
-#include "widgets/delphicolor.h"
+#include "widgets/buttonshortcuts.h"
 #include "widgets/fonts.h"
 #include "widgets/formwindow.h"
+#include "widgets/layoutcolors.h"
 #include "widgets/tapheadlabel.h"
+#include "widgets/tovalbutton.h"
 
 #include <QCloseEvent>
 
@@ -15,25 +17,26 @@ TFormInfo::TFormInfo(const InfoCredits &credits, QWidget *parent) : TForm(QStrin
     buildStepsPanel();
     buildFooter();
     FormCreate(credits);
+    installButtonShortcuts(this, {{m_OvalButtonFertig, QKeySequence(QStringLiteral("Esc"))}});
 }
 
 void TFormInfo::FormCreate(const InfoCredits &credits)
 {
-    APHeadLabel3->setText(credits.author);
-    APHeadLabel4->setText(credits.school);
-    APHeadLabel5->setText(credits.contact);
+    m_APHeadLabel3->setText(credits.author);
+    m_APHeadLabel4->setText(credits.school);
+    m_APHeadLabel5->setText(credits.contact);
 
     const QColor lightBlue = colorFromBgr(Bgr::lightBlue);
     const QColor navy = colorFromBgr(Bgr::clNavy);
-    APHeadLabel3->setGeometry(1, 1, 719, 14);
-    APHeadLabel3->setStartColor(lightBlue);
-    APHeadLabel3->setEndColor(navy);
-    APHeadLabel4->setGeometry(1, 15, 719, 14);
-    APHeadLabel4->setStartColor(colorFromBgr(Bgr::clWhite));
-    APHeadLabel4->setEndColor(lightBlue);
-    APHeadLabel5->setGeometry(198, 1, 325, 14);
-    APHeadLabel5->setStartColor(lightBlue);
-    APHeadLabel5->setEndColor(navy);
+    m_APHeadLabel3->setGeometry(1, 1, 719, 14);
+    m_APHeadLabel3->setStartColor(lightBlue);
+    m_APHeadLabel3->setEndColor(navy);
+    m_APHeadLabel4->setGeometry(1, 15, 719, 14);
+    m_APHeadLabel4->setStartColor(colorFromBgr(Bgr::clWhite));
+    m_APHeadLabel4->setEndColor(lightBlue);
+    m_APHeadLabel5->setGeometry(198, 1, 325, 14);
+    m_APHeadLabel5->setStartColor(lightBlue);
+    m_APHeadLabel5->setEndColor(navy);
 }
 
 void TFormInfo::OvalButtonFertigClick()

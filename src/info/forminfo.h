@@ -28,47 +28,47 @@ class TFormInfo : public TForm
   public:
     explicit TFormInfo(const InfoCredits &credits, QWidget *parent = nullptr);
 
-    // Puts the credit lines into the footer.
-    void FormCreate(const InfoCredits &credits);
-    void OvalButtonFertigClick();
-
-    // Steps 1 and 2.
-    TPanel *Panel1;
-    TMemo *Memo1;
-    TMemo *Memo2;
-    TMemo *Memo3;
-    TImage *Image1;
-    TMemo *Memo4;
-    TMemo *Memo5;
-    TImage *Image2;
-    // Steps 2 (continued) to 4.
-    TPanel *Panel2;
-    TMemo *Memo6;
-    TImage *Image3;
-    TMemo *Memo7;
-    TMemo *Memo8;
-    TImage *Image4;
-    TMemo *Memo9;
-    TImage *Image5;
-    TMemo *Memo10;
-    TMemo *Memo11;
-    TImage *Image6;
-    TLabel *Label1;
-    TImage *Image7;
-
-    TOvalButton *OvalButtonFertig;
-    // Footer with the credit lines.
-    TPanel *Panel7;
-    TAPHeadLabel *APHeadLabel3;
-    TAPHeadLabel *APHeadLabel4;
-    TAPHeadLabel *APHeadLabel5;
-
   protected:
     void closeEvent(QCloseEvent *event) override;
 
   private:
+    // Puts the credit lines into the footer.
+    void FormCreate(const InfoCredits &credits);
+    void OvalButtonFertigClick();
+
     // Defined in forminfo_layout.cpp.
     void buildIntroductionPanel();
     void buildStepsPanel();
     void buildFooter();
+
+    // Steps 1 and 2.
+    TPanel *m_Panel1;
+    TMemo *m_Memo1;
+    TMemo *m_Memo2;
+    TMemo *m_Memo3;
+    TImage *m_Image1;
+    TMemo *m_Memo4;
+    TMemo *m_Memo5;
+    TImage *m_Image2;
+    // Steps 2 (continued) to 4.
+    TPanel *m_Panel2;
+    TMemo *m_Memo6;
+    TImage *m_Image3;
+    TMemo *m_Memo7;
+    TMemo *m_Memo8;
+    TImage *m_Image4;
+    TMemo *m_Memo9;
+    TImage *m_Image5;
+    TMemo *m_Memo10;
+    TMemo *m_Memo11;
+    TImage *m_Image6;
+    TLabel *m_Label1;
+    TImage *m_Image7;
+
+    TOvalButton *m_OvalButtonFertig;
+    // Footer with the credit lines.
+    TPanel *m_Panel7;
+    TAPHeadLabel *m_APHeadLabel3;
+    TAPHeadLabel *m_APHeadLabel4;
+    TAPHeadLabel *m_APHeadLabel5;
 };

@@ -2,8 +2,8 @@
 
 #include "info/releasedate.h"
 #include "widgets/builders.h"
-#include "widgets/delphicolor.h"
 #include "widgets/fonts.h"
+#include "widgets/layoutcolors.h"
 #include "widgets/tapheadlabel.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
@@ -68,106 +68,109 @@ TAPHeadLabel *creditLine(QWidget *parent, const char *name, const QString &place
 
 void TFormInfo::buildIntroductionPanel()
 {
-    Panel1 = stepPanel(this, "Panel1", {8, 8, 357, 521});
-    // The fifth line leaves a gap of blanks that Memo2 fills with its word in white.
-    Memo1 = memo(Panel1, "Memo1", {8, 8, 345, 113},
-                 {QStringLiteral("Mit diesem Programm kann das Ermitteln des größten gemeinsamen "),
-                  QStringLiteral("Teilers (ggT) und des kleinsten gemeinsamen Vielfachen (kgV) von zwei "),
-                  QStringLiteral("Zahlen geübt werden. Als Hilfsmittel können die Primfaktordarstellungen "),
-                  QStringLiteral("beider Zahlen erstellt und die Primfaktoren dann in der sogenannten"),
-                  QString(32, u' ') + QStringLiteral("sortiert und untereinander geschrieben werden. "),
-                  QString(),
-                  QStringLiteral("Das Ergebnis einer Aufgabe kann entweder sofort in das Eingabefeld "),
-                  QStringLiteral("oben eingegeben werden oder man führt die folgenden Schritte durch:")});
-    Memo2 = memo(Panel1, "Memo2", {8, 60, 97, 17}, {QStringLiteral("Primfaktorentabelle")},
-                 FontStyle::Regular, Qt::white);
-    Memo3 = memo(Panel1, "Memo3", {8, 120, 273, 17},
-                 {QStringLiteral("1. Erstellen der Primfaktordarstellungen")}, FontStyle::Bold);
-    spanGap(Memo1, 4, 32, Memo2->width());
-    Image1 = createPicture(Panel1, QStringLiteral("Image1"), {24, 138},
-                           QStringLiteral(":/pictures/info_workspace.svg"),
-                           QStringLiteral("Bild: Primfaktordarstellung der Zahl 72 in drei Zeilen"));
-    Memo4 = memo(Panel1, "Memo4", {8, 280, 345, 81},
-                 {QStringLiteral("Nach Drücken eines der ovalen Knöpfe erscheint das dargestellte Feld "),
-                  QStringLiteral("zur Primfaktordarstellung einer Zahl. Diese kann in mehreren Schritten "),
-                  QStringLiteral("durchgeführt werden, indem man die Zahl als beliebiges Produkt schreibt "),
-                  QStringLiteral("und die einzelnen Faktoren anschließend weiter zerlegt."),
-                  QStringLiteral("Sind alle Faktoren Primzahlen, so drückt man den Knopf \"fertig\"."),
-                  QString()});
-    Memo5 = memo(Panel1, "Memo5", {8, 356, 273, 17}, {QStringLiteral("2. Sortieren der Primfaktorentabelle")},
-                 FontStyle::Bold);
-    Image2 = createPicture(Panel1, QStringLiteral("Image2"), {24, 374},
-                           QStringLiteral(":/pictures/info_table.svg"),
-                           QStringLiteral("Bild: unsortierte Primfaktorentabelle für 72 und 60"));
+    m_Panel1 = stepPanel(this, "Panel1", {8, 8, 357, 521});
+    // The fifth line leaves a gap of blanks that m_Memo2 fills with its word in white.
+    m_Memo1 = memo(
+        m_Panel1, "Memo1", {8, 8, 345, 113},
+        {QStringLiteral("Mit diesem Programm kann das Ermitteln des größten gemeinsamen "),
+         QStringLiteral("Teilers (ggT) und des kleinsten gemeinsamen Vielfachen (kgV) von zwei "),
+         QStringLiteral("Zahlen geübt werden. Als Hilfsmittel können die Primfaktordarstellungen "),
+         QStringLiteral("beider Zahlen erstellt und die Primfaktoren dann in der sogenannten"),
+         QString(32, u' ') + QStringLiteral("sortiert und untereinander geschrieben werden. "), QString(),
+         QStringLiteral("Das Ergebnis einer Aufgabe kann entweder sofort in das Eingabefeld "),
+         QStringLiteral("oben eingegeben werden oder man führt die folgenden Schritte durch:")});
+    m_Memo2 = memo(m_Panel1, "Memo2", {8, 60, 97, 17}, {QStringLiteral("Primfaktorentabelle")},
+                   FontStyle::Regular, Qt::white);
+    m_Memo3 = memo(m_Panel1, "Memo3", {8, 120, 273, 17},
+                   {QStringLiteral("1. Erstellen der Primfaktordarstellungen")}, FontStyle::Bold);
+    spanGap(m_Memo1, 4, 32, m_Memo2->width());
+    m_Image1 = createPicture(m_Panel1, QStringLiteral("Image1"), {24, 138},
+                             QStringLiteral(":/pictures/info_workspace.svg"),
+                             QStringLiteral("Bild: Primfaktordarstellung der Zahl 72 in drei Zeilen"));
+    m_Memo4 = memo(
+        m_Panel1, "Memo4", {8, 280, 345, 81},
+        {QStringLiteral("Nach Drücken eines der ovalen Knöpfe erscheint das dargestellte Feld "),
+         QStringLiteral("zur Primfaktordarstellung einer Zahl. Diese kann in mehreren Schritten "),
+         QStringLiteral("durchgeführt werden, indem man die Zahl als beliebiges Produkt schreibt "),
+         QStringLiteral("und die einzelnen Faktoren anschließend weiter zerlegt."),
+         QStringLiteral("Sind alle Faktoren Primzahlen, so drückt man den Knopf \"fertig\"."), QString()});
+    m_Memo5 = memo(m_Panel1, "Memo5", {8, 356, 273, 17},
+                   {QStringLiteral("2. Sortieren der Primfaktorentabelle")}, FontStyle::Bold);
+    m_Image2 = createPicture(m_Panel1, QStringLiteral("Image2"), {24, 374},
+                             QStringLiteral(":/pictures/info_table.svg"),
+                             QStringLiteral("Bild: unsortierte Primfaktorentabelle für 72 und 60"));
 }
 
 void TFormInfo::buildStepsPanel()
 {
-    Panel2 = stepPanel(this, "Panel2", {372, 8, 357, 477});
-    Memo6 = memo(Panel2, "Memo6", {8, 8, 345, 57},
-                 {QStringLiteral("Durch Anklicken der einzelnen Primfaktoren und Ziehen mit der Maus "),
-                  QStringLiteral("können die Primfaktoren neu geordnet werden. Dabei ist es besonders "),
-                  QStringLiteral("hilfreich, wenn nur gleiche Primzahlen untereinander stehen."),
-                  QStringLiteral("Eine mögliche Sortierung könnte folgendermaßen aussehen:")});
-    Image3 = createPicture(Panel2, QStringLiteral("Image3"), {24, 68},
-                           QStringLiteral(":/pictures/info_sorted.svg"),
-                           QStringLiteral("Bild: sortierte Primfaktoren von 72 und 60"));
-    Memo7 =
-        memo(Panel2, "Memo7", {8, 134, 329, 17},
+    m_Panel2 = stepPanel(this, "Panel2", {372, 8, 357, 477});
+    m_Memo6 = memo(m_Panel2, "Memo6", {8, 8, 345, 57},
+                   {QStringLiteral("Durch Anklicken der einzelnen Primfaktoren und Ziehen mit der Maus "),
+                    QStringLiteral("können die Primfaktoren neu geordnet werden. Dabei ist es besonders "),
+                    QStringLiteral("hilfreich, wenn nur gleiche Primzahlen untereinander stehen."),
+                    QStringLiteral("Eine mögliche Sortierung könnte folgendermaßen aussehen:")});
+    m_Image3 = createPicture(m_Panel2, QStringLiteral("Image3"), {24, 68},
+                             QStringLiteral(":/pictures/info_sorted.svg"),
+                             QStringLiteral("Bild: sortierte Primfaktoren von 72 und 60"));
+    m_Memo7 =
+        memo(m_Panel2, "Memo7", {8, 134, 329, 17},
              {QStringLiteral("3. Ermitteln der Primfaktordarstellung des ggT (bzw. kgV)")}, FontStyle::Bold);
-    Memo8 = memo(Panel2, "Memo8", {8, 152, 345, 41},
-                 {QStringLiteral("Die Primfaktordarstellung des ggT besteht aus den Primfaktoren, die bei "),
-                  QStringLiteral("beiden Zahlen vorkommen. Diese Primfaktordarstellung kann unter der "),
-                  QStringLiteral("Tabelle eingegeben und geprüft werden. Z.B.:")});
-    Image4 = createPicture(Panel2, QStringLiteral("Image4"), {24, 200},
-                           QStringLiteral(":/pictures/info_ggt_check.svg"),
-                           QStringLiteral("Bild: Primfaktordarstellung des ggT 2*2*3 unter der Tabelle"));
-    Memo9 = memo(Panel2, "Memo9", {8, 274, 345, 29},
-                 {QStringLiteral("Die Primfaktordarstellung des kgV besteht aus den Primfaktoren, die bei "),
-                  QStringLiteral("einer der beiden Zahlen vorkommen. Z.B.:")});
-    Image5 = createPicture(Panel2, QStringLiteral("Image5"), {24, 310},
-                           QStringLiteral(":/pictures/info_kgv_check.svg"),
-                           QStringLiteral("Bild: Primfaktordarstellung des kgV 2*2*2*3*3*5"));
-    Memo10 = memo(Panel2, "Memo10", {8, 356, 329, 17}, {QStringLiteral("4. Eingeben des Ergebnisses")},
-                  FontStyle::Bold);
-    Memo11 =
-        memo(Panel2, "Memo11", {8, 376, 137, 97},
+    m_Memo8 =
+        memo(m_Panel2, "Memo8", {8, 152, 345, 41},
+             {QStringLiteral("Die Primfaktordarstellung des ggT besteht aus den Primfaktoren, die bei "),
+              QStringLiteral("beiden Zahlen vorkommen. Diese Primfaktordarstellung kann unter der "),
+              QStringLiteral("Tabelle eingegeben und geprüft werden. Z.B.:")});
+    m_Image4 = createPicture(m_Panel2, QStringLiteral("Image4"), {24, 200},
+                             QStringLiteral(":/pictures/info_ggt_check.svg"),
+                             QStringLiteral("Bild: Primfaktordarstellung des ggT 2*2*3 unter der Tabelle"));
+    m_Memo9 =
+        memo(m_Panel2, "Memo9", {8, 274, 345, 29},
+             {QStringLiteral("Die Primfaktordarstellung des kgV besteht aus den Primfaktoren, die bei "),
+              QStringLiteral("einer der beiden Zahlen vorkommen. Z.B.:")});
+    m_Image5 = createPicture(m_Panel2, QStringLiteral("Image5"), {24, 310},
+                             QStringLiteral(":/pictures/info_kgv_check.svg"),
+                             QStringLiteral("Bild: Primfaktordarstellung des kgV 2*2*2*3*3*5"));
+    m_Memo10 = memo(m_Panel2, "Memo10", {8, 356, 329, 17}, {QStringLiteral("4. Eingeben des Ergebnisses")},
+                    FontStyle::Bold);
+    m_Memo11 =
+        memo(m_Panel2, "Memo11", {8, 376, 137, 97},
              {QStringLiteral("Zum Schluss muss noch das "), QStringLiteral("Endergebnis in das Eingabe-"),
               QStringLiteral("feld oben eingetragen wer-"), QStringLiteral("den. Bei einfachen Aufga-"),
               QStringLiteral("ben kann dies schon zu "), QStringLiteral("einem früheren Zeitpunkt "),
               QStringLiteral("erfolgen.")});
-    Image6 = createPicture(Panel2, QStringLiteral("Image6"), {152, 378},
-                           QStringLiteral(":/pictures/info_answer_ggt.svg"),
-                           QStringLiteral("Bild: Ergebnis ggT(72;60) = 12"));
-    Label1 = new TLabel(Panel2);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(232, 413, 22, 13);
-    Label1->setText(QStringLiteral("bzw."));
-    Image7 = createPicture(Panel2, QStringLiteral("Image7"), {152, 430},
-                           QStringLiteral(":/pictures/info_answer_kgv.svg"),
-                           QStringLiteral("Bild: Ergebnis kgV(72;60) = 360"));
+    m_Image6 = createPicture(m_Panel2, QStringLiteral("Image6"), {152, 378},
+                             QStringLiteral(":/pictures/info_answer_ggt.svg"),
+                             QStringLiteral("Bild: Ergebnis ggT(72;60) = 12"));
+    m_Label1 = new TLabel(m_Panel2);
+    m_Label1->setObjectName(QStringLiteral("Label1"));
+    m_Label1->setGeometry(232, 413, 22, 13);
+    m_Label1->setText(QStringLiteral("bzw."));
+    m_Image7 = createPicture(m_Panel2, QStringLiteral("Image7"), {152, 430},
+                             QStringLiteral(":/pictures/info_answer_kgv.svg"),
+                             QStringLiteral("Bild: Ergebnis kgV(72;60) = 360"));
 }
 
 void TFormInfo::buildFooter()
 {
-    OvalButtonFertig = createOvalButton(this, QStringLiteral("OvalButtonFertig"), {488, 494, 241, 33},
-                                        QStringLiteral("Fenster schließen"), FontStyle::Bold,
-                                        QStringLiteral(":/pictures/glyph_wave.svg"), 10);
-    connect(OvalButtonFertig, &TOvalButton::clicked, this, &TFormInfo::OvalButtonFertigClick);
+    m_OvalButtonFertig = createOvalButton(this, QStringLiteral("OvalButtonFertig"), {488, 494, 241, 33},
+                                          QStringLiteral("Fenster schließen"), FontStyle::Bold,
+                                          QStringLiteral(":/pictures/glyph_wave.svg"), 10);
+    connect(m_OvalButtonFertig, &TOvalButton::clicked, this, &TFormInfo::OvalButtonFertigClick);
 
-    Panel7 = new TPanel(this);
-    Panel7->setObjectName(QStringLiteral("Panel7"));
-    Panel7->setGeometry(8, 536, 721, 30);
-    Panel7->setColor(colorFromBgr(Bgr::panel));
+    m_Panel7 = new TPanel(this);
+    m_Panel7->setObjectName(QStringLiteral("Panel7"));
+    m_Panel7->setGeometry(8, 536, 721, 30);
+    m_Panel7->setColor(colorFromBgr(Bgr::panel));
 
     // The creation handler replaces the placeholder captions and places the lines.
-    APHeadLabel3 = creditLine(Panel7, "APHeadLabel3", QStringLiteral("Name ?"), FontStyle::Bold, Qt::white);
-    APHeadLabel3->setSubCaption(QString::fromLatin1(kReleaseDate));
-    APHeadLabel4 =
-        creditLine(Panel7, "APHeadLabel4", QStringLiteral("Schule ?"), FontStyle::Regular, Qt::black);
-    APHeadLabel4->setSubCaption(QStringLiteral("erstellt mit C++ und Qt"));
-    APHeadLabel5 = creditLine(Panel7, "APHeadLabel5", QStringLiteral("email?"), FontStyle::Bold,
-                              colorFromBgr(Bgr::clAqua));
-    APHeadLabel5->setAlignment(Qt::AlignCenter);
-    APHeadLabel5->setSubCaptionMargin(0);
+    m_APHeadLabel3 =
+        creditLine(m_Panel7, "APHeadLabel3", QStringLiteral("Name ?"), FontStyle::Bold, Qt::white);
+    m_APHeadLabel3->setSubCaption(QString::fromLatin1(kReleaseDate));
+    m_APHeadLabel4 =
+        creditLine(m_Panel7, "APHeadLabel4", QStringLiteral("Schule ?"), FontStyle::Regular, Qt::black);
+    m_APHeadLabel4->setSubCaption(QStringLiteral("erstellt mit C++ und Qt"));
+    m_APHeadLabel5 = creditLine(m_Panel7, "APHeadLabel5", QStringLiteral("email?"), FontStyle::Bold,
+                                colorFromBgr(Bgr::clAqua));
+    m_APHeadLabel5->setAlignment(Qt::AlignCenter);
+    m_APHeadLabel5->setSubCaptionMargin(0);
 }

@@ -1,7 +1,8 @@
 #include "slalom/slalomboard.h"
 
+#include "slalom/skierpose.h"
 #include "widgets/builders.h"
-#include "widgets/delphicolor.h"
+#include "widgets/layoutcolors.h"
 #include "widgets/stacking.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
@@ -11,18 +12,8 @@
 #include <QTimer>
 
 namespace {
-// The skier's first places in the left and right turn, and its step: two gate rows.
-constexpr int kFirstLeftTurnTop = 52;
-constexpr int kFirstRightTurnTop = 112;
-constexpr int kSkierStep = 120;
-
 constexpr int kGateRows = 8;
 constexpr int kGateRowPitch = 60;
-
-void moveDown(QWidget *picture, int pixels)
-{
-    picture->move(picture->x(), picture->y() + pixels);
-}
 
 TLabel *boardCaption(QWidget *parent, const QString &name, QRect geometry, const QString &text,
                      const QColor &background)
@@ -144,50 +135,36 @@ QString SlalomBoard::slalomProgress(unsigned solved)
 void SlalomBoard::AufgabeRichtig()
 {
     // The board has ten places; a run never counts more than ten solved tasks.
-    if (m_Geloest >= kTasksPerRun)
+    if (m_Geloest >= unsigned(kTasksPerRun))
         return;
-    const unsigned c = m_Geloest;
-    switch (c) {
-    case 0:
-        m_ImageOben->hide();
-        m_ImageStart->show();
-        break;
-    case 1:
-        m_ImageStart->hide();
-        m_ImageLinks->show();
-        m_ImageLinks->move(m_ImageLinks->x(), kFirstLeftTurnTop);
-        break;
-    case 2:
-        m_ImageLinks->hide();
-        m_ImageRechts->show();
-        m_ImageRechts->move(m_ImageRechts->x(), kFirstRightTurnTop);
-        break;
-    case 3:
-    case 5:
-    case 7:
-        m_ImageLinks->show();
-        m_ImageRechts->hide();
-        moveDown(m_ImageLinks, kSkierStep);
-        break;
-    case 4:
-    case 6:
-    case 8:
-        m_ImageLinks->hide();
-        m_ImageRechts->show();
-        moveDown(m_ImageRechts, kSkierStep);
-        break;
-    case 9:
-        m_ImageRechts->hide();
-        bringToFront(m_ImagePokal);
-        m_ImagePokal->show();
-        emit runFinished();
-        m_Timer2->stop();
-        break;
-    }
+    const unsigned c = m_Geloest++;
+    showSkier();
     m_LTafelAufgabe[c]->show();
     m_LTafelErgebnis[c]->show();
-    ++m_Geloest;
     setAccessibleName(slalomProgress(m_Geloest));
+    if (m_Geloest == unsigned(kTasksPerRun))
+        m_Timer2->stop();
+}
+
+void SlalomBoard::showSkier()
+{
+    const SkierPose pose = skierPose(int(m_Geloest));
+    const std::pair<SkierPicture, TImage *> pictures[] = {
+        {SkierPicture::Waiting, m_ImageOben},   {SkierPicture::Starting, m_ImageStart},
+        {SkierPicture::LeftTurn, m_ImageLinks}, {SkierPicture::RightTurn, m_ImageRechts},
+        {SkierPicture::Trophy, m_ImagePokal},
+    };
+    for (const auto &[picture, image] : pictures) {
+        if (picture != pose.picture) {
+            image->hide();
+            continue;
+        }
+        image->move(image->x(), pose.top);
+        // The trophy covers the middle of the course, gates and task lines included.
+        if (picture == SkierPicture::Trophy)
+            bringToFront(image);
+        image->show();
+    }
 }
 
 void SlalomBoard::Timer2Timer()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "slalom/ttor.h"
+#include "task/taskstage.h"
 #include "widgets/tpanel.h"
 
 #include <array>
@@ -10,9 +11,6 @@ class QTimer;
 class TImage;
 class TLabel;
 class TLEDDisplay;
-
-// The tasks of one run.
-constexpr unsigned kTasksPerRun = 10;
 
 // The slalom course on the left of the main window: the skier moves one gate row down per solved
 // task, the solved tasks are listed behind it, a trophy ends the run, and a seconds clock runs from
@@ -30,19 +28,18 @@ class SlalomBoard : public TPanel
 
     // Writes the list entry of task n (1 to 10); it shows once the task is solved.
     void setTaskListEntry(int n, const QString &task, int ergebnis);
-    // One more task solved; the tenth shows the trophy, stops the clock and emits runFinished().
+    // One more task solved; the tenth shows the trophy and stops the clock.
     void AufgabeRichtig();
-    void Timer2Timer();
 
     unsigned geloest() const { return m_Geloest; }
-    unsigned sekunden() const { return m_Sekunden; }
     // What a screen reader says of the board.
     static QString slalomProgress(unsigned solved);
 
-  signals:
-    void runFinished();
-
   private:
+    void Timer2Timer();
+    // Shows the picture that the count of solved tasks calls for, at its place.
+    void showSkier();
+
     unsigned m_Geloest = 0;
     unsigned m_Sekunden = 0;
 

@@ -1,6 +1,6 @@
 #include "slalom/ttor.h"
 
-#include "widgets/delphicolor.h"
+#include "widgets/layoutcolors.h"
 #include "widgets/tshape.h"
 
 namespace {

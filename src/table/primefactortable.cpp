@@ -5,8 +5,8 @@
 #include "task/taskgen.h"
 #include "widgets/builders.h"
 #include "widgets/checkmarks.h"
-#include "widgets/delphicolor.h"
 #include "widgets/environment.h"
+#include "widgets/layoutcolors.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
@@ -50,6 +50,7 @@ PrimeFactorTable::PrimeFactorTable(const Task &task, const Environment &environm
     setObjectName(QStringLiteral("PTab"));
     setGeometry(280, 104, 449, revealPanelHeight(kRevealSteps));
     setColor(panelColor);
+    setAccessibleName(QStringLiteral("Primfaktorentabelle"));
     hide();
 
     createLabel(this, QStringLiteral("LTabUeb"), {8, 8, 433, 25}, 16, FontStyle::BoldUnderline,
@@ -94,6 +95,11 @@ PrimeFactorTable::PrimeFactorTable(const Task &task, const Environment &environm
     m_Memo1->setGeometry(232, 64, 73, 104);
     m_Memo1->setColors(panelColor, colorFromBgr(Bgr::hintGreen));
     m_Memo1->setFont(uiFont(11));
+    // A hint, not an entry: Tab passes it by and typing never changes it. A screen reader reads the
+    // sentence whole, as the lines break it only for the eye.
+    m_Memo1->setFocusPolicy(Qt::NoFocus);
+    m_Memo1->setAccessibleName(QStringLiteral("Die einzelnen Primfaktoren können mit der linken Maustaste "
+                                              "angeklickt und nach Unten geschoben werden."));
     m_Memo1->setLines({QStringLiteral("Die einzelnen"), QStringLiteral("Primfaktoren"),
                        QStringLiteral("können mit der"), QStringLiteral("linken Maus-"),
                        QStringLiteral("taste ange-"), QStringLiteral("klickt und nach"),
@@ -148,6 +154,33 @@ void PrimeFactorTable::createTilesAndDots()
             m_SPunkt[k][i] = dot;
         }
     }
+    // Tab goes from the table's entry through the tiles, the first number's row before the second's and
+    // each from left to right as it was loaded, and on to the answer entry, which follows the table.
+    // Qt puts only controls that take the focus in order.
+    setTilesFocusable(true);
+    QWidget *previous = m_ETab;
+    for (const auto &row : m_PFaktor) {
+        for (TPanel *tile : row) {
+            QWidget::setTabOrder(previous, tile);
+            previous = tile;
+        }
+    }
+    setTilesFocusable(false);
+}
+
+QList<ButtonShortcut> PrimeFactorTable::buttonShortcuts() const
+{
+    // The same key as the workspace's check: the two never show at once.
+    return {{m_OvalButtonTabPruefen, QKeySequence(QStringLiteral("Alt+P"))}};
+}
+
+QList<SpokenResult> PrimeFactorTable::spokenResults() const
+{
+    const QString loaded = QStringLiteral("Primfaktoren von %1 in der Tabelle");
+    return {{m_ITabFalsch, QStringLiteral("Primfaktordarstellung falsch")},
+            {m_ITabRichtig, QStringLiteral("Primfaktordarstellung richtig")},
+            {m_LTab1, loaded},
+            {m_LTab2, loaded}};
 }
 
 void PrimeFactorTable::resetForTask()
@@ -174,6 +207,7 @@ void PrimeFactorTable::resetForTask()
     m_LTab1->move(m_LTab1->x(), kCollapsedLabelTop[0]);
     resize(width(), revealPanelHeight(0));
     m_RechterRand = 0;
+    m_stage = {};
 }
 
 void PrimeFactorTable::deactivate()
@@ -181,6 +215,20 @@ void PrimeFactorTable::deactivate()
     cancelDrag();
     m_TabelleAktiv = false;
     setTilesFocusable(false);
+}
+
+void PrimeFactorTable::closeForSolvedTask()
+{
+    cancelDrag();
+    m_stage.close();
+    m_Timer1->stop();
+    hide();
+}
+
+bool PrimeFactorTable::tilesCanMove() const
+{
+    const TableStage::Stage stage = m_stage.stage();
+    return m_TabelleAktiv && (stage == TableStage::Stage::Revealing || stage == TableStage::Stage::Open);
 }
 
 void PrimeFactorTable::setTilesFocusable(bool focusable)
@@ -193,18 +241,25 @@ void PrimeFactorTable::setTilesFocusable(bool focusable)
     }
 }
 
+bool PrimeFactorTable::inTargetRow(int k, int i) const
+{
+    return m_PFaktor[k][i]->y() == targetRowTop(k);
+}
+
 void PrimeFactorTable::nameTile(int k, int i)
 {
     TPanel *tile = m_PFaktor[k][i];
     // Colour alone tells the numbers apart, and place alone the rows; a screen reader says both.
-    tile->setAccessibleName(
-        QStringLiteral("Primfaktor %1 der %2 Zahl, %3 Reihe")
-            .arg(tile->text(), k == 0 ? QStringLiteral("ersten") : QStringLiteral("zweiten"),
-                 tile->y() == targetRowTop(k) ? QStringLiteral("untere") : QStringLiteral("obere")));
+    tile->setAccessibleName(QStringLiteral("Primfaktor %1 der %2 Zahl, %3 Reihe")
+                                .arg(tile->text(),
+                                     k == 0 ? QStringLiteral("ersten") : QStringLiteral("zweiten"),
+                                     inTargetRow(k, i) ? QStringLiteral("untere") : QStringLiteral("obere")));
 }
 
-void PrimeFactorTable::loadFactorization(int k, const QList<std::int32_t> &factors)
+bool PrimeFactorTable::loadFactorization(int k, const QList<std::int32_t> &factors)
 {
+    if (factors.isEmpty() || factors.size() > kMaxFaktoren || !m_stage.load(k))
+        return false;
     show();
     TLabel *numberLabel = k == 0 ? m_LTab1 : m_LTab2;
     numberLabel->setText(QString::number(m_task.Zahlen[k]) + QStringLiteral(" ="));
@@ -228,15 +283,13 @@ void PrimeFactorTable::loadFactorization(int k, const QList<std::int32_t> &facto
     }
     const TPanel *last = m_PFaktor[k][m - 1];
     m_RechterRand = std::max(m_RechterRand, last->x() + last->width());
-}
-
-bool PrimeFactorTable::bothNumbersLoaded() const
-{
-    return !m_LTab1->isHidden() && !m_LTab2->isHidden();
+    return true;
 }
 
 void PrimeFactorTable::openTable()
 {
+    if (!m_stage.startReveal())
+        return;
     m_IPfeil->move(m_RechterRand + kArrowAfterTiles, m_IPfeil->y());
     m_Memo1->move(m_IPfeil->x() + kHintAfterArrow, m_Memo1->y());
     window()->repaint();
@@ -248,8 +301,7 @@ void PrimeFactorTable::openTable()
         }
     }
     m_Timer1->start();
-    m_AnimSchritt = 0;
-    m_ZielAnzahl = {0, 0};
+    m_ZielFolge = {};
     m_TabelleAktiv = true;
     setTilesFocusable(true);
     m_PtabHelp->setText(QStringLiteral(
@@ -260,7 +312,9 @@ void PrimeFactorTable::openTable()
 
 void PrimeFactorTable::Timer1Timer()
 {
-    const int t = ++m_AnimSchritt;
+    if (!m_stage.tick())
+        return;
+    const int t = m_stage.revealStep();
     resize(width(), revealPanelHeight(t));
     m_LTab2->move(m_LTab2->x(), revealSecondLabelTop(t));
     m_LTab1->move(m_LTab1->x(), revealFirstLabelTop(t));
@@ -273,9 +327,17 @@ void PrimeFactorTable::Timer1Timer()
          std::initializer_list<QWidget *>{m_Stab3, m_ETab, m_OvalButtonTabPruefen, m_PpruefTab, m_PtabHelp,
                                           m_LTab1, m_LTab2, m_LTab3, m_IPfeil, m_Memo1})
         control->show();
+    // The table's entry is the pupil's next place to type, unless the pupil has already put the focus
+    // on a control, such as the answer entry or a tile. (While no control has it, the window may hold it.)
+    const QWidget *focused = window()->focusWidget();
+    if (!focused || focused == window())
+        m_ETab->setFocus();
 }
 
 QList<int> PrimeFactorTable::zielFolge(int k) const
 {
-    return QList<int>(m_ZielFolge[k].begin(), m_ZielFolge[k].begin() + m_ZielAnzahl[k]);
+    QList<int> indices;
+    for (const RowTile &tile : m_ZielFolge[k].tiles())
+        indices << tile.index;
+    return indices;
 }

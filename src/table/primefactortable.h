@@ -1,6 +1,10 @@
 #pragma once
 
-#include "factorize/factorizeworkspace.h"
+#include "factorize/productcheck.h"
+#include "table/tablestage.h"
+#include "table/tileorder.h"
+#include "widgets/buttonshortcuts.h"
+#include "widgets/spokenresults.h"
 #include "widgets/tpanel.h"
 
 #include <QList>
@@ -20,6 +24,8 @@ struct Task;
 // The prime factor table: the prime factors of both numbers as tiles (blue for the first, red for the
 // second) in their source rows; once both numbers are loaded the panel grows open, the tiles can be
 // dragged into their sorted target rows, and the factorization of the answer can be checked under them.
+// The table keeps its stage (which numbers are loaded, how far the reveal has run) and its target
+// rows; its controls show them, and each step acts only where the stage allows it.
 class PrimeFactorTable : public TPanel
 {
     Q_OBJECT
@@ -34,29 +40,26 @@ class PrimeFactorTable : public TPanel
     void resetForTask();
     // Tiles stop following the mouse (a workspace opens).
     void deactivate();
-    // Loads the factors of number k as tiles into its source row.
-    void loadFactorization(int k, const QList<std::int32_t> &factors);
-    bool bothNumbersLoaded() const;
+    const TableStage &stage() const { return m_stage; }
+    // The keys of the panel's buttons, and what the showing of its result controls means.
+    QList<ButtonShortcut> buttonShortcuts() const;
+    QList<SpokenResult> spokenResults() const;
+    // Loads the factors of number k as tiles into its source row; false where number k is loaded
+    // already or there are no factors.
+    bool loadFactorization(int k, const QList<std::int32_t> &factors);
     // Both numbers are loaded: the reveal starts and the tiles become draggable.
     void openTable();
+    // The task is solved: the table hides, and nothing in it acts until the next task.
+    void closeForSolvedTask();
 
-    void Timer1Timer();
-    void ETabKeyPress(QChar &Key);
-    void OvalButtonTabPruefenClick();
-    void PruefeTab();
+    // A tile's press; public so that the guard against a sender that is no tile can be tested.
     void NewMouseDown(QObject *Sender, Qt::MouseButton Button, int X, int Y);
-    void NewMouseMove(QObject *Sender, int X, int Y);
-    void NewMouseMoveNix(QObject *Sender, int X, int Y);
-    void NewMouseUp(QObject *Sender, Qt::MouseButton Button, int X, int Y);
-    // Keys of a tile while the table is open, for pupils who cannot drag: they pick it up, move it and
-    // put it down through the same steps as the mouse.
-    bool tileKeyPress(TPanel *tile, const QKeyEvent &key);
     // Ends a drag whose release will never come (a modal box or another window took the mouse) as a
     // refused drop.
     void cancelDrag();
 
     bool tabelleAktiv() const { return m_TabelleAktiv; }
-    int animSchritt() const { return m_AnimSchritt; }
+    int animSchritt() const { return m_stage.revealStep(); }
     int rechterRand() const { return m_RechterRand; }
     // The tile indices of number k's target row, from left to right.
     QList<int> zielFolge(int k) const;
@@ -68,30 +71,54 @@ class PrimeFactorTable : public TPanel
     void answerFound(int value);
 
   private:
+    void Timer1Timer();
+    void ETabKeyPress(QChar &Key);
+    void OvalButtonTabPruefenClick();
+    void PruefeTab();
+    void NewMouseMove(QObject *Sender, int X, int Y);
+    void NewMouseMoveNix(QObject *Sender, int X, int Y);
+    void NewMouseUp(QObject *Sender, Qt::MouseButton Button, int X, int Y);
+    // Keys of a tile while the table is open, for pupils who cannot drag: they pick it up, move it and
+    // put it down through the same steps as the mouse.
+    bool tileKeyPress(TPanel *tile, const QKeyEvent &key);
+
     struct TilePlace
     {
         int k; // the number
         int i; // the tile's index
     };
     std::optional<TilePlace> findTile(const QObject *sender) const;
+    // Tiles follow the mouse and the keys from the start of the reveal until a workspace opens or the
+    // task is solved.
+    bool tilesCanMove() const;
     TShape *targetFrame(int k) const;
     void releaseTile(TPanel *tile);
     void setTilesFocusable(bool focusable);
+    // Tile i of number k stands in its target row, the lower one (otherwise in its source row).
+    bool inTargetRow(int k, int i) const;
     void nameTile(int k, int i);
+    enum class Drop
+    {
+        Placed,
+        Refused // the tile went back to where it was picked up
+    };
+    // Tile i of number k has come to rest after a drop: its name says its row, and a pupil who put it
+    // down by keyboard hears where it went.
+    void tileCameToRest(int k, int i, Drop drop, bool byKeyboard);
 
     const Task &m_task;
     const Environment &m_environment;
 
+    // Which numbers are loaded and the reveal's step (AnimSchritt).
+    TableStage m_stage;
     int m_RechterRand = 0;
     bool m_TabelleAktiv = false;
-    int m_AnimSchritt = 0;
-    std::array<int, 2> m_ZielAnzahl{};
-    std::array<std::array<int, kMaxFaktoren>, 2> m_ZielFolge{};
+    // Per number, its target row from left to right (ZielFolge, ZielAnzahl tiles).
+    std::array<TargetRow, 2> m_ZielFolge{};
     int m_DragX = 0;
     int m_DragY = 0;
     int m_DragTop = 0;
     int m_DragLeft = 0;
-    bool m_InZielReihe = false;
     // The tile held and the button whose press started its drag; presses and releases of other
     // buttons are ignored until that one is released.
     TPanel *m_DragTile = nullptr;

@@ -23,6 +23,9 @@ void PrimeFactorTable::OvalButtonTabPruefenClick()
 
 void PrimeFactorTable::PruefeTab()
 {
+    // The check under the table exists once the table has opened, and until its task is solved.
+    if (m_stage.stage() != TableStage::Stage::Open)
+        return;
     if (m_ETab->text().isEmpty()) {
         m_ETab->setFocus();
         return;

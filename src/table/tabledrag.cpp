@@ -1,6 +1,7 @@
 #include "table/primefactortable.h"
 
 #include "table/tileorder.h"
+#include "widgets/announcer.h"
 #include "widgets/environment.h"
 #include "widgets/timage.h"
 #include "widgets/tmemo.h"
@@ -13,6 +14,12 @@ namespace {
 // A held tile moves by the width of a digit per arrow key, or by one pixel with Shift.
 constexpr int kKeyStep = 10;
 constexpr int kFineKeyStep = 1;
+
+// Where a tile stands, as a screen reader says it.
+QString inRow(bool targetRow)
+{
+    return targetRow ? QStringLiteral("in der unteren Reihe") : QStringLiteral("in der oberen Reihe");
+}
 
 const QString kUnknownTileCaption = QStringLiteral("Fehler!!!");
 const QString kUnknownTileText = QStringLiteral("Primfaktor-Panel konnte nicht zugeordnet werden!");
@@ -40,7 +47,7 @@ void PrimeFactorTable::NewMouseDown(QObject *Sender, Qt::MouseButton Button, int
         cancelDrag();
     auto *tile = qobject_cast<TPanel *>(Sender);
     // A press of a second button while a tile is held would start the same tile's drag twice.
-    if (!m_TabelleAktiv || !tile || m_DragButton != Qt::NoButton)
+    if (!tilesCanMove() || !tile || m_DragButton != Qt::NoButton)
         return;
     const std::optional<TilePlace> place = findTile(Sender);
     if (!place) {
@@ -57,13 +64,12 @@ void PrimeFactorTable::NewMouseDown(QObject *Sender, Qt::MouseButton Button, int
     m_DragButton = Button;
     m_DragTile = tile;
     tile->onMouseMove = [this](TPanel *sender, int x, int y) { NewMouseMove(sender, x, y); };
-    m_InZielReihe = m_DragTop == targetRowTop(place->k);
 }
 
 void PrimeFactorTable::NewMouseMove(QObject *Sender, int X, int Y)
 {
     auto *tile = qobject_cast<TPanel *>(Sender);
-    if (!m_TabelleAktiv || !tile)
+    if (!tilesCanMove() || !tile)
         return;
     tile->move(tile->x() + X - m_DragX, tile->y() + Y - m_DragY);
 }
@@ -83,9 +89,11 @@ void PrimeFactorTable::cancelDrag()
     m_DragButton = Qt::NoButton;
     m_DragByKeyboard = false;
     releaseTile(tile);
-    if (const std::optional<TilePlace> place = findTile(tile))
-        targetFrame(place->k)->hide();
     tile->move(m_DragLeft, m_DragTop);
+    if (const std::optional<TilePlace> place = findTile(tile)) {
+        targetFrame(place->k)->hide();
+        nameTile(place->k, place->i);
+    }
 }
 
 void PrimeFactorTable::NewMouseUp(QObject *Sender, Qt::MouseButton Button, int, int)
@@ -96,8 +104,8 @@ void PrimeFactorTable::NewMouseUp(QObject *Sender, Qt::MouseButton Button, int, 
         return;
     m_DragButton = Qt::NoButton;
     m_DragTile = nullptr;
-    m_DragByKeyboard = false;
-    if (!m_TabelleAktiv)
+    const bool byKeyboard = std::exchange(m_DragByKeyboard, false);
+    if (!tilesCanMove())
         return;
     releaseTile(tile);
     const std::optional<TilePlace> place = findTile(Sender);
@@ -108,48 +116,43 @@ void PrimeFactorTable::NewMouseUp(QObject *Sender, Qt::MouseButton Button, int, 
     const int k = place->k;
     targetFrame(k)->hide();
 
-    const auto returnTile = [&] { tile->move(m_DragLeft, m_DragTop); };
-    if (!dropAccepted(k, tile->geometry())) {
-        returnTile();
+    const std::optional<TargetRow> placed = m_ZielFolge[k].place(k, place->i, tile->geometry());
+    if (!placed) {
+        tile->move(m_DragLeft, m_DragTop);
+        tileCameToRest(k, place->i, Drop::Refused, byKeyboard);
         return;
     }
-    tile->move(tile->x(), targetRowTop(k));
-    nameTile(k, place->i);
-    if (m_ZielAnzahl[k] == 0) {
-        m_ZielFolge[k][0] = place->i;
-        m_ZielAnzahl[k] = 1;
-        return;
-    }
-
-    std::vector<RowTile> row;
-    for (int c = 0; c < m_ZielAnzahl[k]; ++c) {
-        const TPanel *member = m_PFaktor[k][m_ZielFolge[k][c]];
-        row.push_back({m_ZielFolge[k][c], member->x(), member->width()});
-    }
-    if (!m_InZielReihe)
-        row.push_back({place->i, tile->x(), tile->width()});
-    const std::optional<std::vector<RowTile>> arranged = arrangeTargetRow(std::move(row));
-    if (!arranged) {
-        returnTile();
-        return;
-    }
-
-    m_ZielAnzahl[k] = int(arranged->size());
-    for (int c = 0; c < m_ZielAnzahl[k]; ++c) {
-        const RowTile &member = (*arranged)[c];
-        m_ZielFolge[k][c] = member.index;
-        m_PFaktor[k][member.index]->move(member.left, targetRowTop(k));
+    m_ZielFolge[k] = *placed;
+    const std::vector<RowTile> &row = m_ZielFolge[k].tiles();
+    for (std::size_t c = 0; c < row.size(); ++c) {
+        m_PFaktor[k][row[c].index]->move(row[c].left, targetRowTop(k));
+        // The dot at position c of the row fills the gap left of its tile.
         if (c > 0) {
             TShape *dot = m_SPunkt[k][c];
-            dot->move(member.left - kTileGap, dot->y());
+            dot->move(row[c].left - kTileGap, dot->y());
             dot->show();
         }
     }
+    tileCameToRest(k, place->i, Drop::Placed, byKeyboard);
+}
+
+void PrimeFactorTable::tileCameToRest(int k, int i, Drop drop, bool byKeyboard)
+{
+    nameTile(k, i);
+    if (!byKeyboard)
+        return;
+    if (drop == Drop::Refused) {
+        announce(window(), QStringLiteral("Ablegen nicht möglich, zurück ") + inRow(inTargetRow(k, i)));
+        return;
+    }
+    announce(window(), QStringLiteral("Primfaktor %1 %2 an Stelle %3 abgelegt")
+                           .arg(m_PFaktor[k][i]->text(), inRow(true))
+                           .arg(zielFolge(k).indexOf(i) + 1));
 }
 
 bool PrimeFactorTable::tileKeyPress(TPanel *tile, const QKeyEvent &key)
 {
-    if (!m_TabelleAktiv)
+    if (!tilesCanMove())
         return false;
     const bool held = m_DragTile == tile;
     const int step = key.modifiers() & Qt::ShiftModifier ? kFineKeyStep : kKeyStep;
@@ -167,10 +170,16 @@ bool PrimeFactorTable::tileKeyPress(TPanel *tile, const QKeyEvent &key)
         } else {
             NewMouseDown(tile, Qt::LeftButton, tile->width() / 2, tile->height() / 2);
             m_DragByKeyboard = m_DragTile == tile;
+            if (m_DragByKeyboard)
+                announce(window(), QStringLiteral("Primfaktor %1 aufgenommen").arg(tile->text()));
         }
         return true;
     case Qt::Key_Escape:
         cancelDrag();
+        if (held) {
+            const std::optional<TilePlace> place = findTile(tile);
+            announce(window(), QStringLiteral("zurück ") + inRow(inTargetRow(place->k, place->i)));
+        }
         return held;
     case Qt::Key_Left:
         return moveBy(-step, 0);
@@ -180,8 +189,12 @@ bool PrimeFactorTable::tileKeyPress(TPanel *tile, const QKeyEvent &key)
     case Qt::Key_Up: {
         // Straight into the number's target row, or back to the height of its source row.
         const std::optional<TilePlace> place = findTile(tile);
-        const int top = key.key() == Qt::Key_Down ? targetRowTop(place->k) : sourceRowTop(place->k);
-        return moveBy(0, top - tile->y());
+        const bool down = key.key() == Qt::Key_Down;
+        if (!moveBy(0, (down ? targetRowTop(place->k) : sourceRowTop(place->k)) - tile->y()))
+            return false;
+        announce(window(), QStringLiteral("auf Höhe der %1 Reihe")
+                               .arg(down ? QStringLiteral("unteren") : QStringLiteral("oberen")));
+        return true;
     }
     default:
         return false;

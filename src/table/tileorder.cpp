@@ -52,3 +52,22 @@ std::optional<std::vector<RowTile>> arrangeTargetRow(std::vector<RowTile> row)
     }
     return row;
 }
+
+std::optional<TargetRow> TargetRow::place(int k, int index, const QRect &dropped) const
+{
+    if (!dropAccepted(k, dropped))
+        return std::nullopt;
+    std::vector<RowTile> row = m_tiles;
+    const auto held =
+        std::find_if(row.begin(), row.end(), [index](const RowTile &t) { return t.index == index; });
+    if (held != row.end())
+        held->left = dropped.left();
+    else
+        row.push_back({index, dropped.left(), dropped.width()});
+    std::optional<std::vector<RowTile>> arranged = arrangeTargetRow(std::move(row));
+    if (!arranged)
+        return std::nullopt;
+    TargetRow placed;
+    placed.m_tiles = std::move(*arranged);
+    return placed;
+}

@@ -33,3 +33,19 @@ constexpr int kTileGap = 4;
 // when a push would carry a tile past the row's right end, where it could no longer be seen or
 // grabbed.
 std::optional<std::vector<RowTile>> arrangeTargetRow(std::vector<RowTile> row);
+
+// A number's target row: its tiles from left to right, each at its place.
+class TargetRow
+{
+  public:
+    const std::vector<RowTile> &tiles() const { return m_tiles; }
+
+    // The row after tile `index` of number k was dropped with its outline at `dropped`, whether it
+    // came from the source row or from this row: in left-to-right order, pushed apart as
+    // arrangeTargetRow does. Gives nothing, and the row stays as it was, where the drop lies outside
+    // the row or a push would carry a tile past its right end.
+    std::optional<TargetRow> place(int k, int index, const QRect &dropped) const;
+
+  private:
+    std::vector<RowTile> m_tiles;
+};

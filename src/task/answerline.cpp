@@ -2,9 +2,9 @@
 
 #include "task/taskgen.h"
 #include "widgets/builders.h"
-#include "widgets/delphicolor.h"
 #include "widgets/environment.h"
 #include "widgets/keyfilter.h"
+#include "widgets/layoutcolors.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
@@ -19,15 +19,15 @@ AnswerLine::AnswerLine(const Task &task, const Environment &environment, QWidget
     setGeometry(280, 8, 449, 81);
     setColor(panelColor);
     setBevels(Bevel::Lowered, Bevel::Raised);
+    setAccessibleName(QStringLiteral("Aufgabe"));
 
     m_Label4 = createLabel(this, QStringLiteral("Label4"), {8, 8, 433, 25}, 16, FontStyle::BoldUnderline,
                            Qt::AlignHCenter | Qt::AlignTop, Qt::white, panelColor);
     m_Label5 = createLabel(this, QStringLiteral("Label5"), {8, 40, 169, 24}, 19, FontStyle::Bold,
                            Qt::AlignRight | Qt::AlignTop, QColor(), panelColor);
 
-    m_EErgebnis =
-        createEntry(this, QStringLiteral("EErgebnis"), {184, 37, 153, 32},
-                    QStringLiteral("Ergebnis eingeben"), [this](QChar &key) { EErgebnisKeyPress(key); });
+    m_EErgebnis = createEntry(this, QStringLiteral("EErgebnis"), {184, 37, 153, 32},
+                              QStringLiteral("Ergebnis"), [this](QChar &key) { EErgebnisKeyPress(key); });
     m_EErgebnis->hide();
 
     m_OvalButtonOk =
@@ -47,20 +47,40 @@ AnswerLine::AnswerLine(const Task &task, const Environment &environment, QWidget
                   QStringLiteral("richtig"));
 }
 
-void AnswerLine::openTask(int n)
+bool AnswerLine::openTask()
 {
+    if (!m_stage.pose())
+        return false;
+    const int n = m_stage.taskNumber();
     const QString kind = m_task.IstGgT ? QStringLiteral("ggT") : QStringLiteral("kgV");
-    m_Label5->setText(QStringLiteral("%1(%2;%3) =").arg(kind).arg(m_task.Zahlen[0]).arg(m_task.Zahlen[1]));
+    const QString task = QStringLiteral("%1(%2;%3)").arg(kind).arg(m_task.Zahlen[0]).arg(m_task.Zahlen[1]);
+    m_Label5->setText(task + QStringLiteral(" ="));
     m_Label4->setText(QStringLiteral("Aufgabe %1:").arg(n));
     m_EErgebnis->clear();
+    m_EErgebnis->setAccessibleName(QStringLiteral("Ergebnis von ") + task);
     m_Panel3->hide();
     m_OvalButtonOk->show();
     m_Label6->hide();
     m_EErgebnis->show();
+    // The pupil's next step is the answer, whether it is typed at once or after the aids.
+    m_EErgebnis->setFocus();
+    return true;
+}
+
+QList<ButtonShortcut> AnswerLine::buttonShortcuts() const
+{
+    return {{m_OvalButtonOk, QKeySequence(QStringLiteral("Alt+O"))}};
+}
+
+QList<SpokenResult> AnswerLine::spokenResults() const
+{
+    return {{m_Panel3, QStringLiteral("Ergebnis richtig")}};
 }
 
 void AnswerLine::enterAnswer(int value)
 {
+    if (!m_stage.takesAnswer())
+        return;
     m_EErgebnis->setText(QString::number(value));
     PruefeErg();
 }
@@ -78,8 +98,7 @@ void AnswerLine::OvalButtonOkClick()
 
 void AnswerLine::PruefeErg()
 {
-    // Only an open task takes an answer: a solved one keeps its entry hidden.
-    if (m_EErgebnis->isHidden())
+    if (!m_stage.takesAnswer())
         return;
     const QString text = m_EErgebnis->text();
     if (text.isEmpty())
@@ -92,6 +111,7 @@ void AnswerLine::PruefeErg()
                               QStringLiteral("Das Ergebnis ist leider falsch!"), MessageIcon::None);
         return;
     }
+    m_stage.solve();
     m_Panel3->show();
     m_OvalButtonOk->hide();
     m_EErgebnis->hide();

@@ -1,9 +1,11 @@
 #include "accessibility.h"
 
 #include "announcer.h"
+#include "clickable.h"
 #include "tapheadlabel.h"
 #include "timage.h"
 #include "tleddisplay.h"
+#include "tovalbutton.h"
 #include "tpanel.h"
 
 #include <QAccessibleWidget>
@@ -48,6 +50,42 @@ class PanelControl : public ReadOnlyControl
     }
 };
 
+// An oval button is a push button named by its caption. It is shown to screen readers, and their press
+// acts, only while a click could reach it: hidden or under a panel, it is neither showing nor pressable.
+class OvalButtonControl : public QAccessibleWidget
+{
+  public:
+    explicit OvalButtonControl(TOvalButton *button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<TOvalButton *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (!canBeClicked(widget())) {
+            s.invisible = true;
+            s.offscreen = true;
+        }
+        s.pressed = static_cast<TOvalButton *>(widget())->isDown();
+        return s;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction() && canBeClicked(widget()))
+            static_cast<TOvalButton *>(widget())->click();
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
 // A message box is an alert named by its caption, which screen readers read with its message as
 // soon as it appears; a plain dialog would be read by its caption only. The message stays the text of
 // the box's label alone, so that it is not read twice.
@@ -67,9 +105,11 @@ class MessageBoxAlert : public QAccessibleWidget
 
 QAccessibleInterface *zerlixAccessible(const QString &className, QObject *object)
 {
+    // The clock reads as a label: the AT-SPI bridge knows no role for a clock and passes it on as
+    // unknown.
     if (className == QLatin1String("TLEDDisplay")) {
         auto *clock = static_cast<TLEDDisplay *>(object);
-        return new ReadOnlyControl(clock, QAccessible::Clock, [clock] {
+        return new ReadOnlyControl(clock, QAccessible::StaticText, [clock] {
             return QStringLiteral("Uhr: %1 Sekunden").arg(clock->value());
         });
     }
@@ -83,6 +123,8 @@ QAccessibleInterface *zerlixAccessible(const QString &className, QObject *object
             return QStringList{label->text(), label->subCaption()}.join(u' ').trimmed();
         });
     }
+    if (className == QLatin1String("TOvalButton"))
+        return new OvalButtonControl(static_cast<TOvalButton *>(object));
     if (className == QLatin1String("TPanel"))
         return new PanelControl(static_cast<TPanel *>(object));
     // The program's windows are plain widgets; screen readers present them as windows with a title.

@@ -1,6 +1,7 @@
 #pragma once
 
 // Makes the program's own painted controls known to screen readers with a German name and a role:
-// the LED clock reads its seconds, pictures and panels their names or captions, the carrier of
+// the LED clock reads its seconds, pictures and panels their names or captions, an oval button shows
+// and can be pressed only while a click could reach it (see clickable.h), the carrier of
 // announcements is a notification, a message box is an alert, and the program's windows are windows.
 void installAccessibility();

@@ -1,6 +1,6 @@
 #include "builders.h"
 
-#include "delphicolor.h"
+#include "layoutcolors.h"
 #include "timage.h"
 #include "tlabel.h"
 #include "tpanel.h"

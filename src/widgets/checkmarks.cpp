@@ -1,6 +1,6 @@
 #include "checkmarks.h"
 
-#include "delphicolor.h"
+#include "layoutcolors.h"
 #include "timage.h"
 #include "tpanel.h"
 

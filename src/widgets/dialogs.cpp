@@ -18,11 +18,37 @@ QMessageBox::Icon toQt(MessageIcon icon)
     }
     return QMessageBox::NoIcon;
 }
+// The text with a break opportunity (a zero-width space) after every character of a word too long
+// for a line, so that a long typed text wraps within the box instead of running past its edge.
+QString wrappable(const QString &text)
+{
+    constexpr qsizetype kLongestUnbrokenWord = 24;
+    QString result;
+    qsizetype wordStart = 0;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && !text.at(at).isSpace())
+            continue;
+        const QStringView word = QStringView(text).mid(wordStart, at - wordStart);
+        if (word.size() <= kLongestUnbrokenWord) {
+            result += word;
+        } else {
+            for (qsizetype i = 0; i < word.size(); ++i) {
+                result += word.at(i);
+                if (i + 1 < word.size() && !word.at(i).isHighSurrogate())
+                    result += QChar(0x200B);
+            }
+        }
+        if (at < text.size())
+            result += text.at(at);
+        wordStart = at + 1;
+    }
+    return result;
+}
 } // namespace
 
 void showMessageBox(QWidget *parent, const QString &caption, const QString &text, MessageIcon icon)
 {
-    QMessageBox box(toQt(icon), caption, text, QMessageBox::NoButton, parent);
+    QMessageBox box(toQt(icon), caption, wrappable(text), QMessageBox::NoButton, parent);
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

@@ -1,8 +1,9 @@
 #include "formwindow.h"
 
-#include "delphicolor.h"
 #include "fonts.h"
+#include "layoutcolors.h"
 #include "svgpictures.h"
+#include "windowframe.h"
 
 #include <QScreen>
 
@@ -15,7 +16,7 @@ constexpr Qt::WindowFlags kFormWindowFlags = Qt::Window | Qt::WindowTitleHint | 
 TForm::TForm(const QString &name, QWidget *parent) : QWidget(parent, kFormWindowFlags)
 {
     setObjectName(name);
-    setFixedSize(736, 573);
+    setFixedSize(kDesignedSize);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colorFromBgr(Bgr::panel));
     setPalette(pal);
@@ -35,8 +36,22 @@ void TForm::setVisible(bool visible)
 
 void centreOnScreen(QWidget *window)
 {
+    // Worked out in device pixels, where the window manager draws the frame, so that rounding to the
+    // window's own pixels at a fractional scale happens once.
+    const qreal ratio = window->screen()->devicePixelRatio();
     const QRect available = window->screen()->availableGeometry();
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(available.center());
-    window->move(qMax(frame.left(), available.left()), qMax(frame.top(), available.top()));
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    QMarginsF frame = QMarginsF(inner.left() - outer.left(), inner.top() - outer.top(),
+                                outer.right() - inner.right(), outer.bottom() - inner.bottom()) *
+                      ratio;
+    // Before a window is first shown the toolkit does not know its frame yet; the window manager has
+    // told its widths.
+    if (frame.isNull())
+        frame = QMarginsF(windowFrameExtents());
+    const QSizeF size = QSizeF(inner.size() * ratio).grownBy(frame);
+    const QSizeF room = QSizeF(available.size()) * ratio;
+    const QPointF offset((room.width() - size.width()) / 2, (room.height() - size.height()) / 2);
+    window->move(available.left() + qMax(0, qRound(offset.x() / ratio)),
+                 available.top() + qMax(0, qRound(offset.y() / ratio)));
 }

@@ -10,6 +10,8 @@ class TForm : public QWidget
     Q_OBJECT
 
   public:
+    static constexpr QSize kDesignedSize{736, 573};
+
     explicit TForm(const QString &name, QWidget *parent = nullptr);
 
     // Places the window before the window system has it, so that the position is the frame's.
@@ -19,6 +21,6 @@ class TForm : public QWidget
     bool m_placed = false;
 };
 
-// Moves a top-level window, frame included, to the centre of its screen's available area. A window
-// larger than that area (large text settings scale it up) keeps its title bar and top-left corner on it.
+// Moves a top-level window, frame included, to the centre of its screen's available area. Along a
+// side where it is larger than that area it starts at the area's edge, so its title bar stays on it.
 void centreOnScreen(QWidget *window);

@@ -1,10 +1,12 @@
 #include "tedit.h"
 
+#include "keyfilter.h"
 #include "stacking.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 #include <limits>
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
@@ -25,11 +27,36 @@ void TEdit::setColor(const QColor &color)
 
 namespace {
 // Delete arrives with the text "\x7f" on X11; like every other key that types no character it edits.
-bool typesCharacter(QChar c)
+bool typesCharacters(const QString &text)
 {
-    return c.unicode() < 32 || c.isPrint();
+    const QList<uint> characters = text.toUcs4();
+    return !characters.isEmpty() && std::all_of(characters.begin(), characters.end(),
+                                                [](uint c) { return c < kBlank || QChar::isPrint(c); });
 }
 } // namespace
+
+std::optional<QString> TEdit::filterTyped(const QString &typed)
+{
+    QPointer<TEdit> self(this);
+    QString admitted;
+    for (const uint code : typed.toUcs4()) {
+        const char32_t character = code;
+        // A composed character stands for what its compatibility form holds ("²" for "2", a full-width
+        // digit for the digit); it is kept only when all of that passes the filter.
+        QString form = QString::fromUcs4(&character, 1).normalized(QString::NormalizationForm_KC);
+        for (QChar &key : form) {
+            m_filter(key);
+            if (!self)
+                return std::nullopt;
+            if (key.isNull()) {
+                form.clear();
+                break;
+            }
+        }
+        admitted += form;
+    }
+    return admitted;
+}
 
 void TEdit::keyPressEvent(QKeyEvent *event)
 {
@@ -38,24 +65,22 @@ void TEdit::keyPressEvent(QKeyEvent *event)
     const bool controlLetter =
         (event->modifiers() & Qt::ControlModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
     const QString typed = controlLetter ? QString(QChar(event->key() - Qt::Key_A + 1)) : event->text();
-    if (!m_filter || typed.size() != 1 || !typesCharacter(typed.front())) {
+    if (!m_filter || !typesCharacters(typed)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    QChar key = typed.front();
-    QPointer<TEdit> self(this);
-    m_filter(key);
-    if (!self)
+    const std::optional<QString> admitted = filterTyped(typed);
+    if (!admitted)
         return;
-    if (key.isNull()) {
+    if (admitted->isEmpty()) {
         event->accept();
         return;
     }
-    if (key == typed.front()) {
+    if (*admitted == typed) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(key), event->isAutoRepeat(),
+    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), *admitted, event->isAutoRepeat(),
                        ushort(event->count()));
     QLineEdit::keyPressEvent(&replaced);
 }
@@ -66,20 +91,14 @@ void TEdit::inputMethodEvent(QInputMethodEvent *event)
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    // Each committed character is typed text and passes the filter on its own; only what the filter
-    // lets through as a printable character is inserted.
-    QString admitted;
-    QPointer<TEdit> self(this);
-    for (const QChar committed : event->commitString()) {
-        QChar key = committed;
-        m_filter(key);
-        if (!self)
-            return;
-        if (key.isPrint())
-            admitted += key;
-    }
+    // The committed text is typed text: it passes the filter character by character, and only the
+    // printable characters it lets through are inserted.
+    std::optional<QString> admitted = filterTyped(event->commitString());
+    if (!admitted)
+        return;
+    admitted->removeIf([](QChar c) { return c.unicode() < kBlank; });
     QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(admitted, event->replacementStart(), event->replacementLength());
+    filtered.setCommitString(*admitted, event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&filtered);
 }
 

@@ -2,11 +2,12 @@
 
 #include <QLineEdit>
 #include <functional>
+#include <optional>
 
 // A single-line entry whose typed characters first pass a filter. The filter receives each typed
-// character, whether it comes from a key press or is committed by a dead key or an input method, and
-// may replace it or discard it (set it to the null character). Keys that type no character
-// (Delete, arrows) and text pasted into the entry do not pass the filter.
+// character, whether it comes from a key press or is committed by a dead key or an input method, in
+// its compatibility form ("²" as "2"), and may replace it or discard it (set it to the null character). Keys
+// that type no character (Delete, arrows) and text pasted into the entry do not pass the filter.
 class TEdit : public QLineEdit
 {
     Q_OBJECT
@@ -27,5 +28,8 @@ class TEdit : public QLineEdit
     void paintEvent(QPaintEvent *event) override;
 
   private:
+    // What of the typed text the filter lets through; nothing if the filter closed the entry.
+    std::optional<QString> filterTyped(const QString &typed);
+
     KeyFilter m_filter;
 };

@@ -1,6 +1,6 @@
 #include "tovalbutton.h"
 
-#include "delphicolor.h"
+#include "layoutcolors.h"
 #include "stacking.h"
 #include "svgpictures.h"
 

@@ -23,6 +23,12 @@ QRect drawBevel(QPainter &p, const QRect &rect, Bevel bevel)
     p.drawLine(r.bottomRight(), r.bottomLeft());
     return rect.adjusted(1, 1, -1, -1);
 }
+
+// The window coming back to the front brings the focus back as it was.
+bool windowActivation(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
 } // namespace
 
 TPanel::TPanel(QWidget *parent) : QWidget(parent)
@@ -72,13 +78,12 @@ void TPanel::paintEvent(QPaintEvent *)
         p.setFont(font());
         p.drawText(area, int(m_alignment | Qt::AlignVCenter) | Qt::TextSingleLine, m_text);
     }
-    // Only a panel that takes the keyboard focus (a tile of the open table) shows it, with a frame in
-    // its text colour that stands out on the bevels.
-    if (hasFocus()) {
-        QPen frame(m_textColor, 2, Qt::DotLine);
-        p.setPen(frame);
+    // A panel the pupil reached with Tab (a tile of the open table) shows the focus, with a dotted frame
+    // in its text colour on its outer bevel: even a one-digit tile keeps its digit in full view.
+    if (hasFocus() && m_focusFrame) {
+        p.setPen(QPen(m_textColor, 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(rect()).adjusted(3, 3, -3, -3));
+        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }
 
@@ -91,12 +96,17 @@ void TPanel::keyPressEvent(QKeyEvent *event)
 
 void TPanel::focusInEvent(QFocusEvent *event)
 {
+    // Only Tab shows where the focus is, so that a pupil who works with the mouse sees no frame.
+    if (!windowActivation(event->reason()))
+        m_focusFrame = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     update();
     QWidget::focusInEvent(event);
 }
 
 void TPanel::focusOutEvent(QFocusEvent *event)
 {
+    if (!windowActivation(event->reason()))
+        m_focusFrame = false;
     update();
     QWidget::focusOutEvent(event);
 }

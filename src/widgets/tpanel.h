@@ -65,4 +65,6 @@ class TPanel : public QWidget
     Qt::Alignment m_alignment = Qt::AlignCenter;
     Bevel m_inner = Bevel::None;
     Bevel m_outer = Bevel::Raised;
+    // The focus came with Tab, so the panel shows it.
+    bool m_focusFrame = false;
 };

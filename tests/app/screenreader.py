@@ -3,11 +3,15 @@
 to the AT-SPI accessibility bus, driven by keys from the X server, read and listened to as a client
 of that bus.
 
-Checks that every showing, focusable object has a German name; that the task line, the clock and the
-slalom board can be read; that the oval buttons name their shortcuts; and that after each check (a
-wrong answer, a wrong and a right workspace row, "fertig", the table check, a right answer, the close
-question) the verdict reaches the bus in German: a notification that becomes showing, or an alert
-named by its caption that holds the message, while the focus stays in the entry that was checked.
+Checks that every showing, focusable object has a German name; that a button hidden or covered by a
+panel is not showing and its press through the bus changes nothing; that the panels, the task line, the
+clock and the slalom board can be read; that the oval buttons name their shortcuts; that after each
+check (a wrong answer, a wrong and a right workspace row, "fertig", the table check, a right answer,
+the close question) the verdict reaches the bus in German: a notification that becomes showing, or an
+alert named by its caption that holds the message, while the focus stays in the entry that was
+checked; that the focus moves after each step straight to the place of the pupil's next step, or
+nowhere, without passing other controls; and that a tile sorted by keyboard says when it is picked
+up, where it is put down and when it goes back.
 
 Run it through tests/app/on-accessibility-bus, which provides the X server and the buses.
 Usage: screenreader.py PATH-TO-ZERLIX
@@ -36,7 +40,7 @@ ENGLISH_DEFAULTS = {"close", "cancel", "yes", "no", "apply", "help", "open", "sa
 
 
 # An event as a screen reader gets it, with what its source said at that moment.
-Heard = namedtuple("Heard", "type role name detail1 source")
+Heard = namedtuple("Heard", "type role name detail1 source showing")
 
 
 class Bus:
@@ -54,9 +58,10 @@ class Bus:
         source = event.source
         try:
             source.clear_cache()
-            heard = Heard(event.type, source.get_role(), source.get_name(), event.detail1, source)
+            heard = Heard(event.type, source.get_role(), source.get_name(), event.detail1, source,
+                          is_showing(source))
         except GLib.Error:
-            heard = Heard(event.type, None, "", event.detail1, source)
+            heard = Heard(event.type, None, "", event.detail1, source, False)
         self.events.append(heard)
 
     def pump(self, seconds):
@@ -100,13 +105,30 @@ def showing(root):
         yield from showing(child)
 
 
-def named(root, pattern):
+def named(root, pattern, role=None):
     regex = re.compile(pattern)
     for obj in showing(root):
         obj.clear_cache()
-        if regex.fullmatch(obj.get_name()):
+        if regex.fullmatch(obj.get_name()) and role in (None, obj.get_role()):
             return obj
     return None
+
+
+def buttons(root, pattern):
+    """Every push button below root whose name matches, showing or not."""
+    regex = re.compile(pattern)
+    for child in children(root):
+        if child.get_role() == Atspi.Role.PUSH_BUTTON and regex.fullmatch(child.get_name()):
+            yield child
+        yield from buttons(child, pattern)
+
+
+def press_through_bus(button):
+    """The press that switch access and voice control send: the button's own action."""
+    action = button.get_action_iface()
+    names = [action.get_action_name(i) for i in range(action.get_n_actions())]
+    assert names == ["Press"], f"{button.get_name()!r} offers {names}"
+    action.do_action(0)
 
 
 def focused(root):
@@ -181,14 +203,30 @@ class Run:
         except AssertionError as failure:
             raise AssertionError(f"{failure}; it is on {focused_name(self.app)!r}") from None
 
-    def tab_to(self, name):
-        """Moves the focus with Tab, as a pupil does, until it is on `name`."""
-        for _ in range(8):
-            if focused_name(self.app) == name:
-                return
-            press("Tab")
-            self.bus.pump(0.2)
+    def focus_moves(self, since):
+        """The names of the controls that got the focus since event number `since`, as a screen reader
+        follows them. The window itself holds the focus while no control has it; and a control that
+        is hidden while it has the focus reports the focus once more as it goes, which a screen reader
+        ignores, as nothing hidden can have the focus."""
+        return [e.name for e in self.bus.events[since:] if e.type.endswith(":focused") and e.detail1
+                and e.showing and e.role != Atspi.Role.FRAME]
+
+    def nothing_focused(self, what, since):
+        moves = self.focus_moves(since)
+        assert not moves, f"{what}: the focus went to {moves}"
+        left = focused(self.window)
+        assert left is None or left.get_role() == Atspi.Role.FRAME, \
+            f"{what}: the focus is on {left.get_role_name()} {left.get_name()!r}"
+
+    def focus_after(self, what, keys, name, typed=None):
+        """Types text and presses keys; the focus must go straight to `name`, through nothing else."""
+        since = len(self.bus.events)
+        if typed is not None:
+            type_text(typed)
+        press(*keys)
         self.wait_focus(name)
+        moves = self.focus_moves(since)
+        assert moves == [name], f"{what}: the focus went through {moves}"
 
     def task(self):
         line = named(self.window, r"(ggT|kgV)\(\d+;\d+\) =")
@@ -196,6 +234,10 @@ class Run:
         kind, a, b = re.fullmatch(r"(ggT|kgV)\((\d+);(\d+)\) =", line.get_name()).groups()
         a, b = int(a), int(b)
         return a, b, math.gcd(a, b) if kind == "ggT" else math.lcm(a, b)
+
+    def answer_entry(self):
+        """The name of the answer entry, which says its task: "Ergebnis von ggT(12;18)"."""
+        return "Ergebnis von " + named(self.window, r"(ggT|kgV)\(\d+;\d+\) =").get_name().removesuffix(" =")
 
     def spoken(self, what, keys, said, entry=None, typed=None):
         """Types text and presses keys, then waits for the notification that says `said`; the
@@ -213,9 +255,10 @@ class Run:
             assert earlier.get_name() == words, f"{what}: the earlier {words!r} now reads {earlier.get_name()!r}"
         self.last_spoken = (heard.source, said)
         if entry is not None:
-            moved = [e.name for e in self.bus.events[since:] if e.type.endswith(":focused") and e.detail1]
+            moved = self.focus_moves(since)
             assert not moved, f"{what}: the focus moved to {moved[0]!r}"
             assert focused_name(self.app) == entry, f"{what}: the focus left {entry!r}"
+        return since
 
     def alert(self, what, keys, caption, message):
         since = len(self.bus.events)
@@ -250,15 +293,18 @@ def step(text):
 
 def journey(run):
     app, window, bus = run.app, run.window, run.bus
-    run.wait_focus("Ergebnis eingeben")
+    first, second, answer = run.task()
+    answer_entry = run.answer_entry()
+    run.wait_focus(answer_entry)
     check_german_names(window, "start")
 
     step("What a pupil reads before doing anything.")
     assert named(window, r"Aufgabe 1:"), "the task heading cannot be read"
-    first, second, answer = run.task()
+    assert named(window, r"Aufgabe", Atspi.Role.PANEL), "the task panel is not named"
     assert named(window, r"Slalom: Aufgabe 0 von 10 geschafft"), "the slalom board cannot be read"
     clock = named(window, r"Uhr: \d+ Sekunden")
     assert clock, "the clock cannot be read"
+    assert clock.get_role() == Atspi.Role.LABEL, f"the clock reads as a {clock.get_role_name()!r}"
     seconds = int(clock.get_name().split()[1])
     bus.wait_for("the clock to tick", lambda: clock.clear_cache() or int(clock.get_name().split()[1]) > seconds)
     for button, key in (("Info", "F1"), ("Programm beenden", "Strg+Q"), ("OK", "Alt+O"),
@@ -266,43 +312,87 @@ def journey(run):
         obj = named(window, re.escape(button))
         assert obj and obj.get_description() == f"Tastenkürzel {key}", f"{button!r} does not name {key}"
 
-    step("A wrong answer: the message box is an alert with its message.")
+    step("A button that is hidden is not showing, and pressing it through the bus changes nothing.")
+    hidden = list(buttons(window, "Nächste Aufgabe"))
+    assert len(hidden) == 1 and not is_showing(hidden[0]), "the hidden next-task button is showing"
+    for _ in range(3):
+        press_through_bus(hidden[0])
+    bus.pump(0.3)
+    assert named(window, r"Aufgabe 1:"), "a press of the hidden next-task button posed another task"
+
+    step("A wrong answer: the message box is an alert with its message; the focus comes back.")
     type_text(str(answer + 1))
     run.alert("a wrong answer", ["Return"], "Fehler", "Das Ergebnis ist leider falsch!")
-    press("Return")
-    run.wait_focus("Ergebnis eingeben")
+    run.focus_after("the wrong answer's box closed", ["Return"], answer_entry)
 
     step("The first number in the workspace, row by row.")
-    press("alt+1")
-    run.wait_focus("Zerlegung als Produkt eingeben")
+    workspace_entry = "Zerlegung als Produkt eingeben"
+    run.focus_after("the workspace opened", ["alt+1"], workspace_entry)
+    assert named(window, re.escape(f"Primfaktordarstellung der Zahl {first}"), Atspi.Role.PANEL), \
+        "the workspace is not named"
     check_german_names(window, "workspace")
-    run.spoken("a wrong row", ["Return"], "Zeile falsch", entry="Zerlegung als Produkt eingeben", typed="1")
+    covered = list(buttons(window, r"Primfaktordarstellung der Zahl \d+"))
+    assert len(covered) == 2 and not any(map(is_showing, covered)), "buttons under the workspace are showing"
+    for button in covered:
+        press_through_bus(button)
+    bus.pump(0.3)
+    assert named(window, re.escape(f"Primfaktordarstellung der Zahl {first}:")), "a covered button changed the workspace"
+    run.spoken("a wrong row", ["Return"], "Zeile falsch", entry=workspace_entry, typed="1")
     press("ctrl+a")
+    run.spoken("a row that is not prime", ["Return"], "Zeile richtig", typed=str(first))
+    run.alert("fertig with a factor that is not prime", ["alt+f"], "Fehlerhafte Primfaktordarstellung",
+              "Mindestens einer der Faktoren ist keine Primzahl!")
+    run.focus_after("the box of fertig closed", ["Return"], workspace_entry)
     run.spoken("a right row", ["Return"], "Zeile richtig", typed="*".join(map(str, prime_factors(first))))
-    run.spoken("fertig", ["alt+f"], f"Primfaktoren von {first} in der Tabelle")
+    since = run.spoken("fertig", ["alt+f"], f"Primfaktoren von {first} in der Tabelle")
+    run.nothing_focused("fertig", since)
     tiles = [o.get_name() for o in showing(window) if re.fullmatch(r"Primfaktor \d+ der ersten Zahl, obere Reihe", o.get_name())]
     assert sorted(int(t.split()[1]) for t in tiles) == prime_factors(first), f"tiles read {tiles}"
+    assert named(window, r"Primfaktorentabelle", Atspi.Role.PANEL), "the table is not named"
 
-    step("The second number, then the table check.")
-    press("alt+2")
-    run.wait_focus("Zerlegung als Produkt eingeben")
+    step("The second number; the table opens with the focus in its entry.")
+    run.focus_after("the workspace opened", ["alt+2"], workspace_entry)
     run.spoken("a right row", ["Return"], "Zeile richtig", typed="*".join(map(str, prime_factors(second))))
-    run.spoken("fertig", ["alt+f"], f"Primfaktoren von {second} in der Tabelle")
     table_entry = "Primfaktordarstellung des Ergebnisses eingeben"
-    bus.wait_for("the table check", lambda: named(window, re.escape(table_entry)))
-    run.tab_to(table_entry)
+    run.focus_after("the table opened", ["alt+f"], table_entry)
+    hint = named(window, "Die einzelnen Primfaktoren können mit der linken Maustaste angeklickt "
+                         "und nach Unten geschoben werden.")
+    assert hint, "the hint beside the arrow is not named with its sentence"
+    assert not hint.get_state_set().contains(Atspi.StateType.FOCUSABLE), "the hint takes the focus"
     check_german_names(window, "table")
+
+    step("Tiles sorted by keyboard say what happens to them.")
+    low, high = prime_factors(first)[0], prime_factors(first)[1]
+    run.focus_after("Tab from the table's entry", ["Tab"], f"Primfaktor {low} der ersten Zahl, obere Reihe")
+    run.spoken("a tile picked up", ["space"], f"Primfaktor {low} aufgenommen")
+    run.spoken("a tile at the target row's height", ["Down"], "auf Höhe der unteren Reihe")
+    run.spoken("a tile put down", ["space"], f"Primfaktor {low} in der unteren Reihe an Stelle 1 abgelegt",
+               entry=f"Primfaktor {low} der ersten Zahl, untere Reihe")
+    run.focus_after("Tab to the next tile", ["Tab"], f"Primfaktor {high} der ersten Zahl, obere Reihe")
+    run.spoken("a tile picked up", ["space"], f"Primfaktor {high} aufgenommen")
+    # Far to the right of the row's end, where no tile can lie.
+    run.spoken("a tile dropped where it cannot lie", ["Down"] + ["Right"] * 40 + ["space"],
+               "Ablegen nicht möglich, zurück in der oberen Reihe",
+               entry=f"Primfaktor {high} der ersten Zahl, obere Reihe")
+    run.focus_after("Shift+Tab to the tile before", ["shift+Tab"], f"Primfaktor {low} der ersten Zahl, untere Reihe")
+    run.focus_after("Shift+Tab to the table's entry", ["shift+Tab"], table_entry)
+
+    step("The table check; the right answer under the table closes it, and nothing has the focus.")
     run.spoken("a wrong table check", ["Return"], "Primfaktordarstellung falsch", entry=table_entry, typed="1")
     press("ctrl+a")
-    run.spoken("a right answer under the table", ["Return"], "Primfaktordarstellung richtig. Ergebnis richtig",
-               typed=str(answer))
+    since = run.spoken("a right answer under the table", ["Return"],
+                       "Primfaktordarstellung richtig. Ergebnis richtig", typed=str(answer))
     bus.wait_for("the board to show one solved task",
                  lambda: named(window, r"Slalom: Aufgabe 1 von 10 geschafft"))
+    run.nothing_focused("a right answer", since)
 
-    step("The next task, answered at once.")
+    step("The next task takes its answer at once: Alt+N, type, Enter.")
+    since = len(bus.events)
     press("alt+n")
     bus.wait_for("task 2", lambda: named(window, r"Aufgabe 2:"))
-    run.tab_to("Ergebnis eingeben")
+    answer_entry = run.answer_entry()
+    run.wait_focus(answer_entry)
+    assert run.focus_moves(since) == [answer_entry], f"Alt+N: the focus went through {run.focus_moves(since)}"
     run.spoken("a right answer", ["Return"], "Ergebnis richtig", typed=str(run.task()[2]))
 
     step("Info and back.")

@@ -67,18 +67,44 @@ class TestAccessibility : public QObject
         QCOMPARE(QAccessible::queryAccessibleInterface(ok)->role(), QAccessible::PushButton);
         QCOMPARE(nameOf(ok), QStringLiteral("OK"));
         QCOMPARE(ok->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(nameOf(f.control<TEdit>("EErgebnis")), QStringLiteral("Ergebnis eingeben"));
         QCOMPARE(nameOf(f.control<QWidget>("Ifalsch")), QStringLiteral("falsch"));
         QCOMPARE(nameOf(f.control<QWidget>("ITabRichtig")), QStringLiteral("richtig"));
 
+        // A label: the AT-SPI bridge passes a clock on as a control of unknown role.
         auto *clock = f.control<TLEDDisplay>("LEDDisplay1");
-        QCOMPARE(QAccessible::queryAccessibleInterface(clock)->role(), QAccessible::Clock);
+        QCOMPARE(QAccessible::queryAccessibleInterface(clock)->role(), QAccessible::StaticText);
         f.tick("Timer2", 42 - clock->value());
         QCOMPARE(nameOf(clock), QStringLiteral("Uhr: 42 Sekunden"));
 
         QCOMPARE(nameOf(f.control<TPanel>("Panel1")), QStringLiteral("Slalom: Aufgabe 0 von 10 geschafft"));
         f.type(f.control<TEdit>("EErgebnis"), QString::number(f.task().Ergebnis) + u'\r');
         QCOMPARE(nameOf(f.control<TPanel>("Panel1")), QStringLiteral("Slalom: Aufgabe 1 von 10 geschafft"));
+    }
+
+    // Each panel says what it is, and the answer entry which task it answers.
+    void panelsAndTheAnswerEntryAreNamedForWhatTheyAre()
+    {
+        FormFixture f(taskScript(true, {2, 2, 3}, {3, 2, 3}));
+        QCOMPARE(nameOf(f.control<TPanel>("Panel2")), QStringLiteral("Aufgabe"));
+        QCOMPARE(nameOf(f.control<TEdit>("EErgebnis")), QStringLiteral("Ergebnis von ggT(12;18)"));
+        QCOMPARE(nameOf(f.control<TPanel>("PTab")), QStringLiteral("Primfaktorentabelle"));
+        QVERIFY(nameOf(f.control<TPanel>("Panel1")).startsWith(u"Slalom"));
+        f.click(f.control<TOvalButton>("OvalButtonPfd2"));
+        QCOMPARE(nameOf(f.control<TPanel>("Ppfd")), QStringLiteral("Primfaktordarstellung der Zahl 18"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.control<TPanel>("Ppfd"))->role(), QAccessible::Pane);
+    }
+
+    // The hint beside the arrow is read as one sentence, and Tab passes it by.
+    void theHintBesideTheArrowIsASentenceNotAStop()
+    {
+        FormFixture f(taskScript(true, {2, 2, 3}, {3, 2, 3}));
+        f.openTable(QStringLiteral("2*2*3"), QStringLiteral("2*3*3"));
+        auto *hint = f.control<QWidget>("Memo1");
+        QVERIFY(hint->isVisible());
+        QCOMPARE(nameOf(hint),
+                 QStringLiteral("Die einzelnen Primfaktoren können mit der linken Maustaste angeklickt "
+                                "und nach Unten geschoben werden."));
+        QCOMPARE(hint->focusPolicy(), Qt::NoFocus);
     }
 
     void tilesSayTheirFactorNumberAndRow()

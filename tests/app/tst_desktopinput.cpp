@@ -43,6 +43,8 @@ struct TaskFixture : FormFixture
             {"SelectAll", Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier},
             {"Paste", Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier},
             {"Undo", Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier},
+            {"LeftBrace", Qt::Key_BraceLeft, QStringLiteral("{"), {}},
+            {"RightBrace", Qt::Key_BraceRight, QStringLiteral("}"), {}},
         };
         for (qsizetype at = 0; at < script.size();) {
             if (script.at(at) != u'{') {
@@ -63,26 +65,6 @@ struct TaskFixture : FormFixture
                 qFatal("unknown key %s", qPrintable(token));
             key(found->key, found->text, found->modifiers);
         }
-    }
-
-    // Every named control with its visibility, place and text: what a pupil sees, apart from the clock.
-    QString screen() const
-    {
-        QString text;
-        for (const QWidget *w : window()->findChildren<QWidget *>()) {
-            if (w->objectName().isEmpty() || w->objectName() == u"LEDDisplay1")
-                continue;
-            const QRect r = w->geometry();
-            text +=
-                QStringLiteral("%1 %2 %3,%4 %5x%6 %7\n")
-                    .arg(w->objectName(), w->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"))
-                    .arg(r.x())
-                    .arg(r.y())
-                    .arg(r.width())
-                    .arg(r.height())
-                    .arg(w->property("text").toString());
-        }
-        return text + QStringLiteral("solved %1, posed %2").arg(solvedCount()).arg(taskNumber());
     }
 
     TEdit *const EErgebnis = control<TEdit>("EErgebnis");
@@ -147,8 +129,13 @@ class TestDesktopInput : public QObject
             {"Delete deletes", "123{Home}{Delete}", "23", "23", "23"},
             {"Shift+Delete cuts", "123{SelectAll}{ShiftDelete}", "", "", ""},
             {"Backspace", "123{Backspace}", "12", "12", "12"},
-            {"dead keys and compose", "1{IM:²}{IM:^}{IM:é}{IM:à}{IM:³}{IM:´}2", "12", "12", "12"},
+            {"dead keys and compose", "1{IM:²}{IM:^}{IM:é}{IM:à}{IM:³}{IM:´}2", "1232", "1232", "1232"},
             {"input method commits", "{IM:4+5}", "45", "4*5", "4*5"},
+            // Compatibility forms: full-width, circled and mathematical digits, and a fraction whose
+            // slash passes no filter.
+            {"full-width and other digit forms", "{IM:１２}{IM:½}{IM:𝟑}{IM:㉑}", "12321", "12321", "12321"},
+            {"full-width plus and blank", "{IM:２＋３　４}", "234", "2*34", "2*3 4"},
+            {"a key that types a superscript", "1²", "12", "12", "12"},
             {"pasting is not filtered", "{Paste}", "a+ b", "a+ b", "a+ b"},
         };
         const std::pair<Entry, const char *> entries[] = {
@@ -158,6 +145,21 @@ class TestDesktopInput : public QObject
             for (int e = 0; e < 3; ++e)
                 QTest::addRow("%s: %s", entries[e].second, c.name)
                     << entries[e].first << QString::fromUtf8(c.script) << QString::fromUtf8(expected[e]);
+        }
+        // Every printable ASCII character an entry has no use for, typed between two digits.
+        for (const auto &[entry, name] : entries) {
+            const bool productEntry = entry != Entry::Answer;
+            QString script = QStringLiteral("1");
+            for (char16_t c = u' '; c <= u'~'; ++c) {
+                if ((c >= u'0' && c <= u'9') || c == u'*' || (productEntry && c == u'+') ||
+                    (entry == Entry::TableCheck && c == u' '))
+                    continue;
+                script += c == u'{'   ? QStringLiteral("{LeftBrace}")
+                          : c == u'}' ? QStringLiteral("{RightBrace}")
+                                      : QString(QChar(c));
+            }
+            QTest::addRow("%s: every other printable character", name)
+                << entry << script + u'2' << QStringLiteral("12");
         }
     }
     void everyTypedCharacterPassesTheEntrysFilter()

@@ -1,5 +1,5 @@
 // The program as a desktop runs it: a dock matches its window to the desktop entry, and large text
-// settings scale it up without pushing its title bar off the screen. The checks on a real X server
+// settings scale it up only as far as it fits on the screen with its title bar. The checks on a real X server
 // start their own Xvfb (and window manager) and are skipped where those are not installed.
 #include "app/displaytexts.h"
 #include "app/identity.h"
@@ -177,20 +177,35 @@ class TestDesktopIntegration : public QObject
         QCOMPARE(names.captured(2), desktopEntryValue(QStringLiteral("StartupWMClass")));
     }
 
-    // Large text (Xft.dpi 144) scales the window by 1.5, taller than a 1366x768 screen; a window
-    // manager then draws the title bar above the position the program asked for.
-    void largeTextKeepsTheTitleBarOnTheScreen()
+    void wholeFrameLiesOnTheScreen_data()
     {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QSize>("windowSize");
+        // Large text (Xft.dpi 144) asks for a scale of 1.5: kept on a full HD screen, while on a
+        // laptop the window with its title bar only fits at 1.25. A netbook has room at 96 dpi.
+        QTest::newRow("laptop, large text") << QStringLiteral("1366x768") << 144 << QSize(920, 716);
+        QTest::newRow("full HD, large text") << QStringLiteral("1920x1080") << 144 << QSize(1104, 860);
+        QTest::newRow("netbook") << QStringLiteral("1024x600") << 96 << QSize(736, 573);
+    }
+
+    // Under a window manager the main window, title bar and frame included, lies on the screen and is
+    // centred on it.
+    void wholeFrameLiesOnTheScreen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, dpi);
+        QFETCH(QSize, windowSize);
         const QStringList missing = missingTools({QStringLiteral("Xvfb"), QStringLiteral("xprop"),
                                                   QStringLiteral("xwininfo"), QStringLiteral("openbox")});
         if (!missing.isEmpty())
             QSKIP(qPrintable(QStringLiteral("not installed: ") + missing.join(u' ')));
-        XSession session(QStringLiteral("1366x768"));
+        XSession session(screen);
         QVERIFY(session.isUp());
         session.run(QStringLiteral("xprop"),
                     {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("RESOURCE_MANAGER"),
                      QStringLiteral("8s"), QStringLiteral("-set"), QStringLiteral("RESOURCE_MANAGER"),
-                     QStringLiteral("Xft.dpi:\t144\n")});
+                     QStringLiteral("Xft.dpi:\t%1\n").arg(dpi)});
         session.start(QStringLiteral("openbox"), {});
         QTRY_VERIFY_WITH_TIMEOUT(session.windowManagerRuns(), 20000);
         session.start(QStringLiteral(ZERLIX_PROGRAM), {});
@@ -201,15 +216,24 @@ class TestDesktopIntegration : public QObject
         // Left, right, top and bottom widths of the frame.
         const QList<int> frame = numbersIn(session.mainWindowProperty("_NET_FRAME_EXTENTS").section(u'=', 1));
         QCOMPARE(frame.size(), 4);
-        QCOMPARE(xwininfoValue(info, QStringLiteral("Width")), 1104);
-        QCOMPARE(xwininfoValue(info, QStringLiteral("Height")), 860);
-        const int frameLeft = xwininfoValue(info, QStringLiteral("Absolute upper-left X")) - frame[0];
-        const int frameTop = xwininfoValue(info, QStringLiteral("Absolute upper-left Y")) - frame[2];
-        QVERIFY2(frameLeft >= 0 && frameTop >= 0,
-                 qPrintable(QStringLiteral("frame at %1,%2 with a title bar %3 pixels high")
-                                .arg(frameLeft)
-                                .arg(frameTop)
-                                .arg(frame[2])));
+        QVERIFY(frame[2] > frame[3]);
+        const QSize size(xwininfoValue(info, QStringLiteral("Width")),
+                         xwininfoValue(info, QStringLiteral("Height")));
+        QCOMPARE(size, windowSize);
+        const QRect outer(xwininfoValue(info, QStringLiteral("Absolute upper-left X")) - frame[0],
+                          xwininfoValue(info, QStringLiteral("Absolute upper-left Y")) - frame[2],
+                          size.width() + frame[0] + frame[1], size.height() + frame[2] + frame[3]);
+        const QStringList extent = screen.split(u'x');
+        const QRect area(0, 0, extent[0].toInt(), extent[1].toInt());
+        const QString where = QStringLiteral("frame %1,%2 %3x%4")
+                                  .arg(outer.x())
+                                  .arg(outer.y())
+                                  .arg(outer.width())
+                                  .arg(outer.height());
+        QVERIFY2(area.contains(outer), qPrintable(where));
+        // Centred up to the rounding between the window's pixels and the screen's at a scale of 1.25.
+        QVERIFY2(qAbs(outer.left() - (area.right() - outer.right())) <= 2, qPrintable(where));
+        QVERIFY2(qAbs(outer.top() - (area.bottom() - outer.bottom())) <= 2, qPrintable(where));
     }
 };
 

@@ -1,7 +1,6 @@
 // The oval buttons by keyboard, and every check's outcome spoken to screen readers, in the real main
 // window as a pupil's keyboard drives it.
 #include "app/credits.h"
-#include "app/shortcuts.h"
 #include "info/forminfo.h"
 #include "support/announcements.h"
 #include "support/factorization.h"
@@ -26,9 +25,6 @@ struct KeyboardFixture : FormFixture
                              [this, button] { clicked << button->objectName(); });
     }
 
-    QWidget *widget(const char *name) const { return control<QWidget>(QString::fromLatin1(name)); }
-    QString textOf(const char *name) const { return widget(name)->property("text").toString(); }
-
     // A key combination as X11 delivers it: with the character it types, Ctrl+letter as a control
     // character.
     void press(const char *combination) const
@@ -45,33 +41,7 @@ struct KeyboardFixture : FormFixture
         key(pressed.key(), text, pressed.keyboardModifiers());
     }
 
-    // The numbers and the answer of the task, read off the task line "ggT(12;18) =".
-    std::array<int, 2> numbers() const
-    {
-        const auto match = QRegularExpression(QStringLiteral("\\((\\d+);(\\d+)\\)")).match(textOf("Label5"));
-        return {match.captured(1).toInt(), match.captured(2).toInt()};
-    }
-    int answer() const
-    {
-        const auto [a, b] = numbers();
-        return textOf("Label5").startsWith(u"ggT") ? std::gcd(a, b) : std::lcm(a, b);
-    }
-
-    void openWorkspace(int number) const { click(widget(number == 0 ? "OvalButtonPfd1" : "OvalButtonPfd2")); }
-    void loadIntoTable(int number) const
-    {
-        openWorkspace(number);
-        typeKeys(primeFactorization(numbers()[number]) + u'\r');
-        click(widget("OvalButtonFertig"));
-    }
-    // Loads both numbers and lets the table's reveal run to its end at once.
-    void openTable() const
-    {
-        loadIntoTable(0);
-        loadIntoTable(1);
-        control<QTimer>(QStringLiteral("Timer1"))->setInterval(0);
-        QTRY_VERIFY(widget("ETab")->isVisible());
-    }
+    QWidget *widget(const char *name) const { return control(QString::fromLatin1(name)); }
 
     QStringList clicked;
 };
@@ -82,7 +52,8 @@ enum class Stage
     WorkspaceOpen,
     RowAccepted,
     TableOpen,
-    Solved
+    Solved,
+    RunFinished
 };
 
 void reach(KeyboardFixture &f, Stage stage)
@@ -91,17 +62,22 @@ void reach(KeyboardFixture &f, Stage stage)
     case Stage::Start:
         break;
     case Stage::WorkspaceOpen:
-        f.openWorkspace(0);
+        f.click(QStringLiteral("OvalButtonPfd1"));
         break;
     case Stage::RowAccepted:
-        f.openWorkspace(0);
-        f.typeKeys(QString::number(f.numbers()[0]) + u'\r');
+        f.click(QStringLiteral("OvalButtonPfd1"));
+        f.typeKeys(QString::number(f.taskOnScreen().numbers[0]) + u'\r');
         break;
     case Stage::TableOpen:
-        f.openTable();
+        f.factorize(0);
+        f.factorize(1);
+        f.revealTable();
         break;
     case Stage::Solved:
-        f.type(f.widget("EErgebnis"), QString::number(f.answer()) + u'\r');
+        f.type(f.widget("EErgebnis"), QString::number(f.taskOnScreen().answer) + u'\r');
+        break;
+    case Stage::RunFinished:
+        f.solveTasks(10);
         break;
     }
     f.clicked.clear();
@@ -162,6 +138,90 @@ class TestKeyboard : public QObject
         QCOMPARE(f.clicked, clicked);
     }
 
+    // Screen readers, switch access and voice control press a button through its accessibility
+    // interface. They are shown, and their press acts on, only what a click could reach; pressing a
+    // hidden or covered button, however often, changes nothing.
+    void aScreenReaderPressesOnlyAButtonAMouseCouldClick_data()
+    {
+        QTest::addColumn<Stage>("stage");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("reachable");
+        const auto row = [](const char *name, Stage stage, const char *button, bool reachable) {
+            QTest::newRow(name) << stage << QString::fromLatin1(button) << reachable;
+        };
+        row("start: OK", Stage::Start, "OvalButtonOk", true);
+        row("start: first number", Stage::Start, "OvalButtonPfd1", true);
+        row("start: hidden next task", Stage::Start, "OvalButtonNaechsteAufgabe", false);
+        row("start: hidden fertig", Stage::Start, "OvalButtonFertig", false);
+        row("start: hidden table check", Stage::Start, "OvalButtonTabPruefen", false);
+        row("workspace: first number under the panel", Stage::WorkspaceOpen, "OvalButtonPfd1", false);
+        row("workspace: second number under the panel", Stage::WorkspaceOpen, "OvalButtonPfd2", false);
+        row("workspace: hidden fertig", Stage::WorkspaceOpen, "OvalButtonFertig", false);
+        row("row accepted: fertig", Stage::RowAccepted, "OvalButtonFertig", true);
+        row("row accepted: hidden check", Stage::RowAccepted, "OvalButtonPruefen", false);
+        row("table: check", Stage::TableOpen, "OvalButtonTabPruefen", true);
+        row("solved: next task", Stage::Solved, "OvalButtonNaechsteAufgabe", true);
+        row("solved: hidden first number", Stage::Solved, "OvalButtonPfd1", false);
+        row("solved: hidden OK", Stage::Solved, "OvalButtonOk", false);
+    }
+    void aScreenReaderPressesOnlyAButtonAMouseCouldClick()
+    {
+        QFETCH(Stage, stage);
+        QFETCH(QString, button);
+        QFETCH(bool, reachable);
+        KeyboardFixture f;
+        reach(f, stage);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.widget(qPrintable(button)));
+        QCOMPARE(iface->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+        QCOMPARE(iface->state().invisible, !reachable);
+        QCOMPARE(iface->state().offscreen, !reachable);
+        const QString before = f.screen();
+        for (int press = 0; press < (reachable ? 1 : 10); ++press)
+            iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(f.clicked, reachable ? QStringList{button} : QStringList{});
+        if (!reachable)
+            QCOMPARE(f.screen(), before);
+    }
+
+    // Whatever reaches a button's click, even one that does not look at the window, a step acts only
+    // where its stage is open: no task is posed before the current one is solved, none after the
+    // tenth, no aid opens under a solved task, "fertig" needs an accepted row.
+    void aStepOutsideItsStageChangesNothing_data()
+    {
+        QTest::addColumn<Stage>("stage");
+        QTest::addColumn<QString>("button");
+        const auto row = [](const char *name, Stage stage, const char *button) {
+            QTest::newRow(name) << stage << QString::fromLatin1(button);
+        };
+        row("start: next task", Stage::Start, "OvalButtonNaechsteAufgabe");
+        row("start: fertig", Stage::Start, "OvalButtonFertig");
+        row("start: weiter zerlegen", Stage::Start, "OvalButtonWeiter");
+        row("start: workspace check", Stage::Start, "OvalButtonPruefen");
+        row("start: table check", Stage::Start, "OvalButtonTabPruefen");
+        row("workspace: the other number", Stage::WorkspaceOpen, "OvalButtonPfd2");
+        row("workspace: the same number again", Stage::WorkspaceOpen, "OvalButtonPfd1");
+        row("workspace: fertig before a row is accepted", Stage::WorkspaceOpen, "OvalButtonFertig");
+        row("row accepted: check again", Stage::RowAccepted, "OvalButtonPruefen");
+        row("table: a loaded number", Stage::TableOpen, "OvalButtonPfd1");
+        row("solved: OK", Stage::Solved, "OvalButtonOk");
+        row("solved: first number", Stage::Solved, "OvalButtonPfd1");
+        row("solved: table check", Stage::Solved, "OvalButtonTabPruefen");
+        row("run finished: next task", Stage::RunFinished, "OvalButtonNaechsteAufgabe");
+    }
+    void aStepOutsideItsStageChangesNothing()
+    {
+        QFETCH(Stage, stage);
+        QFETCH(QString, button);
+        KeyboardFixture f;
+        reach(f, stage);
+        const QString before = f.screen();
+        for (int press = 0; press < 10; ++press)
+            static_cast<QAbstractButton *>(f.widget(qPrintable(button)))->click();
+        QCOMPARE(f.screen(), before);
+        QVERIFY(f.log->messages.isEmpty());
+    }
+
     void theEntriesKeepTheirEditingKeys()
     {
         KeyboardFixture f;
@@ -220,7 +280,6 @@ class TestKeyboard : public QObject
     void escapeClosesTheInfoWindow()
     {
         TFormInfo info(unscrambledCredits());
-        installButtonShortcuts(&info);
         auto *close = info.findChild<QAbstractButton *>(QStringLiteral("OvalButtonFertig"));
         QCOMPARE(QAccessible::queryAccessibleInterface(close)->text(QAccessible::Description),
                  QStringLiteral("Tastenkürzel Esc"));
@@ -236,7 +295,7 @@ class TestKeyboard : public QObject
     void everyCheckIsSpokenWithoutMovingTheFocus()
     {
         KeyboardFixture f;
-        const auto [first, second] = f.numbers();
+        const auto [first, second] = f.taskOnScreen().numbers;
         const auto check = [&](const QString &typed, const QStringList &said, QWidget *entry = nullptr) {
             f.press("Ctrl+A");
             f.typeKeys(typed + u'\r');
@@ -269,54 +328,166 @@ class TestKeyboard : public QObject
         QTRY_VERIFY(f.widget("ETab")->isVisible());
         f.click(f.widget("ETab"));
         check(QStringLiteral("1"), {QStringLiteral("Primfaktordarstellung falsch")}, f.widget("ETab"));
-        check(QStringLiteral("1*") + primeFactorization(f.answer()),
+        check(QStringLiteral("1*") + primeFactorization(f.taskOnScreen().answer),
               {QStringLiteral("Primfaktordarstellung richtig")});
-        check(QString::number(f.answer()),
+        check(QString::number(f.taskOnScreen().answer),
               {QStringLiteral("Primfaktordarstellung richtig. Ergebnis richtig")});
     }
 
     void aRightAnswerIsSpoken()
     {
         KeyboardFixture f;
-        f.type(f.widget("EErgebnis"), QString::number(f.answer() + 1) + u'\r');
+        f.type(f.widget("EErgebnis"), QString::number(f.taskOnScreen().answer + 1) + u'\r');
         QCOMPARE(f.log->messageTexts(), QStringList{QStringLiteral("Das Ergebnis ist leider falsch!")});
         f.press("Ctrl+A");
-        f.typeKeys(QString::number(f.answer()) + u'\r');
+        f.typeKeys(QString::number(f.taskOnScreen().answer) + u'\r');
         QTRY_COMPARE(announcements(), QStringList{QStringLiteral("Ergebnis richtig")});
     }
 
-    // Ten tasks, Info and closing with the keyboard alone: the aids, a tile sorted into its row, the
-    // check under the table and the answer.
+    // By keys alone, each step leaves the focus where the pupil's next step is, or nowhere when it closed
+    // the control that had it; Tab from the table's entry reaches the tiles, then the answer entry.
+    void theFocusFollowsThePupilsNextStep()
+    {
+        KeyboardFixture f;
+        const auto [first, second] = f.taskOnScreen().numbers;
+        QCOMPARE(QApplication::focusWidget(), f.widget("EErgebnis"));
+        f.press("Alt+1");
+        QCOMPARE(QApplication::focusWidget(), f.widget("Epfd"));
+        f.typeKeys(QString::number(first) + u'\r');
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        f.press("Alt+F");
+        QCOMPARE(f.log->messageTexts(),
+                 QStringList{QStringLiteral("Mindestens einer der Faktoren ist keine Primzahl!")});
+        QCOMPARE(QApplication::focusWidget(), f.widget("Epfd"));
+        f.typeKeys(primeFactorization(first) + u'\r');
+        f.press("Alt+F");
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        f.press("Alt+2");
+        QCOMPARE(QApplication::focusWidget(), f.widget("Epfd"));
+        f.typeKeys(primeFactorization(second) + u'\r');
+        f.press("Alt+F");
+        QCOMPARE(f.tick(QStringLiteral("Timer1"), 99), 99);
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        f.tick(QStringLiteral("Timer1"), 1);
+        QCOMPARE(QApplication::focusWidget(), f.widget("ETab"));
+
+        QStringList expected;
+        for (int number = 0; number < 2; ++number) {
+            for (int i = 0; i < primeFactorization(f.taskOnScreen().numbers[number]).count(u'*') + 1; ++i)
+                expected << QStringLiteral("PFaktor[%1][%2]").arg(number).arg(i);
+        }
+        expected << QStringLiteral("EErgebnis") << QStringLiteral("ETab");
+        QStringList reached;
+        while (reached.size() < expected.size()) {
+            f.key(Qt::Key_Tab, QStringLiteral("\t"));
+            reached << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(reached, expected);
+
+        f.typeKeys(QString::number(f.taskOnScreen().answer) + u'\r');
+        QCOMPARE(f.solvedCount(), 1u);
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        f.press("Alt+N");
+        QCOMPARE(QApplication::focusWidget(), f.widget("EErgebnis"));
+    }
+
+    // The table's entry takes the focus as the table opens only if the pupil has not put it anywhere:
+    // neither the answer entry being typed in nor a tile being moved loses it.
+    void theEndOfTheRevealTakesTheFocusFromNoControl_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("the answer entry, before the tiles going backwards") << "EErgebnis" << true;
+        QTest::newRow("a tile, the first in Tab order while the table opens") << "PFaktor[0][0]" << false;
+    }
+    void theEndOfTheRevealTakesTheFocusFromNoControl()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, backwards);
+        KeyboardFixture f;
+        for (int number = 0; number < 2; ++number) {
+            f.press(number == 0 ? "Alt+1" : "Alt+2");
+            f.typeKeys(primeFactorization(f.taskOnScreen().numbers[number]) + u'\r');
+            f.press("Alt+F");
+        }
+        f.tick(QStringLiteral("Timer1"), 50);
+        if (backwards)
+            f.key(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+        else
+            f.key(Qt::Key_Tab, QStringLiteral("\t"));
+        QWidget *focused = f.control<QWidget>(control);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        f.typeKeys(QStringLiteral(" 1"));
+        f.tick(QStringLiteral("Timer1"), 50);
+        QVERIFY(f.widget("ETab")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    // A window that comes back to the front while no control has the focus gives it to none, so that
+    // no entry the pupil's step is not about is announced.
+    void theWindowComesBackWithoutGivingAnEntryTheFocus()
+    {
+        KeyboardFixture f;
+        f.press("Alt+1");
+        f.typeKeys(primeFactorization(f.taskOnScreen().numbers[0]) + u'\r');
+        f.press("Alt+F");
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        f.press("F1");
+        QWidget *info = QApplication::activeWindow();
+        QVERIFY(info && info != f.window());
+        QTest::sendKeyEvent(QTest::Click, info->windowHandle(), Qt::Key_Escape, QStringLiteral("\x1b"), {});
+        f.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        QVERIFY(!f.widget("EErgebnis")->hasFocus());
+        QCOMPARE(f.window()->focusWidget(), f.window());
+    }
+
+    // Ten tasks, Info and closing with the keyboard alone. Every other task is answered at once: Alt+N,
+    // type, Enter. The others use every aid: both workspaces, a tile sorted by keyboard, and the check
+    // under the table, where the answer is typed as a single number; Tab is pressed only to move
+    // between the table's entry and the tiles.
     void aWholeRunWithoutAMouse()
     {
         KeyboardFixture f;
-        const auto tabTo = [&f](const char *name) {
+        const auto tabTo = [&f](const char *name, bool backwards) {
             QWidget *target = f.widget(name);
             for (int presses = 0; QApplication::focusWidget() != target; ++presses) {
                 QVERIFY2(presses < 1000, name);
-                f.key(Qt::Key_Tab, QStringLiteral("\t"));
+                if (backwards)
+                    f.key(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+                else
+                    f.key(Qt::Key_Tab, QStringLiteral("\t"));
+                const QString reached = QApplication::focusWidget()->objectName();
+                QVERIFY2(reached == u"ETab" || reached.startsWith(u"PFaktor"), qPrintable(reached));
             }
         };
         for (int task = 1; task <= 10; ++task) {
-            for (int number = 0; number < 2; ++number) {
-                f.press(number == 0 ? "Alt+1" : "Alt+2");
-                f.typeKeys(primeFactorization(f.numbers()[number]) + u'\r');
-                f.press("Alt+F");
+            QCOMPARE(QApplication::focusWidget(), f.widget("EErgebnis"));
+            if (task % 2 == 0) {
+                f.typeKeys(QString::number(f.taskOnScreen().answer) + u'\r');
+            } else {
+                for (int number = 0; number < 2; ++number) {
+                    f.press(number == 0 ? "Alt+1" : "Alt+2");
+                    f.typeKeys(primeFactorization(f.taskOnScreen().numbers[number]) + u'\r');
+                    f.press("Alt+F");
+                }
+                f.tick(QStringLiteral("Timer1"), 100);
+                QCOMPARE(QApplication::focusWidget(), f.widget("ETab"));
+                tabTo("PFaktor[1][0]", false);
+                f.key(Qt::Key_Space, QStringLiteral(" "));
+                f.key(Qt::Key_Down);
+                f.key(Qt::Key_Space, QStringLiteral(" "));
+                QCOMPARE(f.targetRow(1), QList<int>{0});
+                tabTo("ETab", true);
+                // A factor 1 keeps a prime answer from solving the task under the table.
+                f.typeKeys(QStringLiteral("1*") + primeFactorization(f.taskOnScreen().answer));
+                f.press("Alt+P");
+                QVERIFY(f.widget("ITabRichtig")->isVisible());
+                f.press("Ctrl+A");
+                f.typeKeys(QString::number(f.taskOnScreen().answer) + u'\r');
             }
-            f.tick(QStringLiteral("Timer1"), 100);
-            tabTo("PFaktor[1][0]");
-            f.key(Qt::Key_Space, QStringLiteral(" "));
-            f.key(Qt::Key_Down);
-            f.key(Qt::Key_Space, QStringLiteral(" "));
-            QCOMPARE(f.targetRow(1), QList<int>{0});
-            tabTo("ETab");
-            // A factor 1 keeps a prime answer from solving the task under the table.
-            f.typeKeys(QStringLiteral("1*") + primeFactorization(f.answer()));
-            f.press("Alt+P");
-            QVERIFY(f.widget("ITabRichtig")->isVisible());
-            tabTo("EErgebnis");
-            f.typeKeys(QString::number(f.answer()) + u'\r');
             QCOMPARE(f.solvedCount(), unsigned(task));
+            QCOMPARE(QApplication::focusWidget(), nullptr);
             if (task < 10)
                 f.press("Alt+N");
         }

@@ -89,28 +89,37 @@ class TestMainWindow : public QObject
                 stackIndex(f.control<TOvalButton>("OvalButtonNaechsteAufgabe")));
     }
 
-    void closingAsksFirst_data()
+    void closingAsksUntilTheTenthTaskIsSolved_data()
     {
+        QTest::addColumn<int>("solved");
         QTest::addColumn<bool>("answerYes");
         QTest::addColumn<bool>("viaButton");
-        QTest::newRow("Nein by the title bar keeps the run") << false << false;
-        QTest::newRow("Nein by the quit button keeps the run") << false << true;
-        QTest::newRow("Ja by the title bar ends") << true << false;
-        QTest::newRow("Ja by the quit button ends") << true << true;
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("Nein by the title bar keeps the run") << 0 << false << false << true;
+        QTest::newRow("Nein by the quit button keeps the run") << 0 << false << true << true;
+        QTest::newRow("Ja by the title bar ends") << 0 << true << false << true;
+        QTest::newRow("Ja by the quit button ends") << 0 << true << true << true;
+        QTest::newRow("nine solved: Nein keeps the run") << 9 << false << true << true;
+        QTest::newRow("ten solved: ends without a question") << 10 << false << true << false;
+        QTest::newRow("ten solved: the title bar ends too") << 10 << false << false << false;
     }
-    void closingAsksFirst()
+    void closingAsksUntilTheTenthTaskIsSolved()
     {
+        QFETCH(int, solved);
         QFETCH(bool, answerYes);
         QFETCH(bool, viaButton);
+        QFETCH(bool, asked);
         FormFixture f;
+        f.solveTasks(solved);
+        QCOMPARE(f.solvedCount(), unsigned(solved));
         f.log->answerYes = answerYes;
         const QString task = f.control<TLabel>("Label5")->text();
         if (viaButton)
             f.click(f.control<TOvalButton>("OvalButtonEnde"));
         else
             f.window()->close();
-        QCOMPARE(f.log->questions, 1);
-        QCOMPARE(f.window()->isVisible(), !answerYes);
+        QCOMPARE(f.log->questions, asked ? 1 : 0);
+        QCOMPARE(f.window()->isVisible(), asked && !answerYes);
         QCOMPARE(f.control<TLabel>("Label5")->text(), task);
     }
 

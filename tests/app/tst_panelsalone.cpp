@@ -23,11 +23,9 @@ class TestPanelsAlone : public QObject
         SlalomBoard board(&window);
         board.createGates();
         board.createTaskListLabels();
-        QSignalSpy finished(&board, &SlalomBoard::runFinished);
         for (int n = 1; n <= 12; ++n)
             board.AufgabeRichtig();
-        QCOMPARE(board.geloest(), kTasksPerRun);
-        QCOMPARE(finished.count(), 1);
+        QCOMPARE(board.geloest(), unsigned(kTasksPerRun));
         QVERIFY(!board.findChild<QTimer *>(QStringLiteral("Timer2"))->isActive());
         QCOMPARE(board.accessibleName(), SlalomBoard::slalomProgress(10));
     }

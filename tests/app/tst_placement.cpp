@@ -1,21 +1,24 @@
-// Run on screens of several sizes and scales (see CMakeLists.txt). A window that fits its screen's
-// available area is centred on it. One that the desktop's text size or scale factor makes larger than
-// that area keeps its title bar and top-left corner on it, so the pupil can still reach and move it.
+// Run on screens of several sizes and scales (see CMakeLists.txt), with the scale chosen as the program
+// starts. The windows and message boxes then fit the screen's available area and are centred on it.
+// (The whole frame on a real X server with a window manager: tst_desktopintegration.)
 #include "app/credits.h"
 #include "info/forminfo.h"
 #include "support/formfixture.h"
 #include "widgets/dialogs.h"
+#include "widgets/formwindow.h"
 #include "widgets/tovalbutton.h"
+#include "widgets/windowscale.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 namespace {
-// Empty if the frame lies on the available area as described above; otherwise what is wrong. Along an
-// axis where it fits, the window may be off centre by its frame (plus a pixel of rounding), which the
-// window system adds only after the window has been placed.
+// Empty if the frame is centred on the available area, or starts at its edge along an axis where it
+// is too large; otherwise what is wrong. Where the window manager cannot tell the frame beforehand
+// (the offscreen platform), the window may be off centre by its frame, plus a pixel of rounding.
 QString misplacement(const QRect &frame, const QRect &available, const QSize &frameAllowance)
 {
     const auto axis = [](const char *name, int start, int extent, int areaStart, int areaExtent,
@@ -65,14 +68,16 @@ class TestPlacement : public QObject
     Q_OBJECT
 
   private slots:
-    void windowsAreCentredOrKeepTheirTitleBarOnTheScreen_data()
+    void initTestCase() { scaleWindowsToFitScreen(TForm::kDesignedSize); }
+
+    void windowsAreCentredOnTheScreen_data()
     {
         QTest::addColumn<bool>("info");
         QTest::newRow("main window") << false;
         QTest::newRow("info window") << true;
     }
 
-    void windowsAreCentredOrKeepTheirTitleBarOnTheScreen()
+    void windowsAreCentredOnTheScreen()
     {
         QFETCH(bool, info);
         FormFixture f;
@@ -86,6 +91,8 @@ class TestPlacement : public QObject
         }
         // The layout keeps its size in logical pixels at every scale.
         QCOMPARE(window->size(), QSize(736, 573));
+        QVERIFY2(window->screen()->availableGeometry().contains(window->frameGeometry()),
+                 qPrintable(describe(window)));
         const QString fault = misplacement(window->frameGeometry(), window->screen()->availableGeometry(),
                                            window->frameGeometry().size() - window->size());
         QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("; ") + describe(window)));
@@ -94,13 +101,18 @@ class TestPlacement : public QObject
     void messageBoxesStayOnTheScreen_data()
     {
         QTest::addColumn<bool>("question");
-        QTest::newRow("close question") << true;
-        QTest::newRow("error message") << false;
+        QTest::addColumn<int>("typedDigits");
+        QTest::newRow("close question") << true << 0;
+        QTest::newRow("error message") << false << 40;
+        QTest::newRow("error message quoting a 300-digit answer") << false << 300;
     }
 
+    // The whole box lies on the screen, and its text, however long the typed text it quotes, wraps
+    // within the box and is shown in full.
     void messageBoxesStayOnTheScreen()
     {
         QFETCH(bool, question);
+        QFETCH(int, typedDigits);
         FormFixture f;
         QString fault = QStringLiteral("no message box shown");
         QTimer::singleShot(0, [&fault] {
@@ -110,19 +122,30 @@ class TestPlacement : public QObject
             if (QTest::qWaitForWindowExposed(box)) {
                 const QRect frame = box->frameGeometry();
                 const QRect available = box->screen()->availableGeometry();
-                const bool fits = frame.width() <= available.width() && frame.height() <= available.height();
-                fault = available.contains(frame.topLeft()) && (!fits || available.contains(frame))
-                            ? QString()
-                            : describe(box);
+                const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                const QRect textBox = label->contentsRect();
+                const QRect needed =
+                    label->fontMetrics().boundingRect(textBox, Qt::TextWordWrap, label->text());
+                if (!available.contains(frame))
+                    fault = describe(box);
+                else if (needed.width() > textBox.width() || needed.height() > textBox.height())
+                    fault = QStringLiteral("the text needs %1x%2, its box is %3x%4")
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(textBox.width())
+                                .arg(textBox.height());
+                else
+                    fault.clear();
             }
             box->close();
         });
         if (question)
             askYesNo(f.window(), QStringLiteral("Warnung"), QStringLiteral("Programm beenden?"));
         else
-            showMessageBox(f.window(), QStringLiteral("Zerlix"),
-                           QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(QString(40, u'9')),
-                           MessageIcon::Error);
+            showMessageBox(
+                f.window(), QStringLiteral("Zerlix"),
+                QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(QString(typedDigits, u'9')),
+                MessageIcon::Error);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };

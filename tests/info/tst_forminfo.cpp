@@ -21,6 +21,15 @@
 #include <algorithm>
 
 namespace {
+// A control of the info window by its layout name.
+template <typename Control> Control *named(const QWidget &window, const char *name)
+{
+    auto *found = window.findChild<Control *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control named %s", name);
+    return found;
+}
+
 QString credit(std::string_view stored)
 {
     return QString::fromStdString(Entschluesseln(stored, DisplayTexts::kTextKey));
@@ -174,23 +183,30 @@ class TestFormInfo : public QObject
         info.show();
         QVERIFY(QTest::qWaitForWindowExposed(&info));
         for (int line = 0; line < 8; ++line)
-            QCOMPARE(lineTop(info.Memo1, line), 8 + 13 * line);
-        QCOMPARE(lineTop(info.Memo2, 0), lineTop(info.Memo1, 4));
-        QCOMPARE(info.Memo2->palette().color(QPalette::Text), QColor(Qt::white));
+            QCOMPARE(lineTop(named<TMemo>(info, "Memo1"), line), 8 + 13 * line);
+        QCOMPARE(lineTop(named<TMemo>(info, "Memo2"), 0), lineTop(named<TMemo>(info, "Memo1"), 4));
+        QCOMPARE(named<TMemo>(info, "Memo2")->palette().color(QPalette::Text), QColor(Qt::white));
 
         // The word ends inside the white box, and the box ends inside the gap, so the sentence reads
         // on after the word with nothing of it hidden.
-        QTextCursor afterGap(info.Memo1->document()->findBlockByNumber(4));
+        QTextCursor afterGap(named<TMemo>(info, "Memo1")->document()->findBlockByNumber(4));
         afterGap.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, 32);
-        const int gapEnd =
-            info.Memo1->viewport()->mapTo(info.Panel1, info.Memo1->cursorRect(afterGap).topLeft()).x();
-        QVERIFY2(info.Memo2->geometry().right() < gapEnd, qPrintable(QString::number(gapEnd)));
-        QTextCursor wordEnd(info.Memo2->document());
+        const int gapEnd = named<TMemo>(info, "Memo1")
+                               ->viewport()
+                               ->mapTo(named<TPanel>(info, "Panel1"),
+                                       named<TMemo>(info, "Memo1")->cursorRect(afterGap).topLeft())
+                               .x();
+        QVERIFY2(named<TMemo>(info, "Memo2")->geometry().right() < gapEnd,
+                 qPrintable(QString::number(gapEnd)));
+        QTextCursor wordEnd(named<TMemo>(info, "Memo2")->document());
         wordEnd.movePosition(QTextCursor::End);
-        QVERIFY(info.Memo2->viewport()->mapTo(info.Panel1, info.Memo2->cursorRect(wordEnd).topLeft()).x() <
-                info.Memo2->geometry().right());
-        QVERIFY(info.Memo2->parentWidget()->children().indexOf(info.Memo2) >
-                info.Memo2->parentWidget()->children().indexOf(info.Memo1));
+        QVERIFY(named<TMemo>(info, "Memo2")
+                    ->viewport()
+                    ->mapTo(named<TPanel>(info, "Panel1"),
+                            named<TMemo>(info, "Memo2")->cursorRect(wordEnd).topLeft())
+                    .x() < named<TMemo>(info, "Memo2")->geometry().right());
+        QVERIFY(named<TMemo>(info, "Memo2")->parentWidget()->children().indexOf(named<TMemo>(info, "Memo2")) >
+                named<TMemo>(info, "Memo2")->parentWidget()->children().indexOf(named<TMemo>(info, "Memo1")));
     }
 
     void footerShowsTheUnscrambledCreditsBeforeTheFirstShowing()
@@ -202,41 +218,52 @@ class TestFormInfo : public QObject
             std::string_view stored;
             const char *placeholder;
         };
-        for (const Line &line : {Line{info.APHeadLabel3, DisplayTexts::kStoredAuthorCredit, "Name ?"},
-                                 Line{info.APHeadLabel4, DisplayTexts::kStoredSchoolCredit, "Schule ?"},
-                                 Line{info.APHeadLabel5, DisplayTexts::kStoredContactCredit, "email?"}}) {
+        for (const Line &line :
+             {Line{named<TAPHeadLabel>(info, "APHeadLabel3"), DisplayTexts::kStoredAuthorCredit, "Name ?"},
+              Line{named<TAPHeadLabel>(info, "APHeadLabel4"), DisplayTexts::kStoredSchoolCredit, "Schule ?"},
+              Line{named<TAPHeadLabel>(info, "APHeadLabel5"), DisplayTexts::kStoredContactCredit,
+                   "email?"}}) {
             QCOMPARE(line.label->text(), credit(line.stored));
             QVERIFY(line.label->text() != QLatin1String(line.placeholder));
             QVERIFY(line.label->text().trimmed().size() > 5);
         }
-        QCOMPARE(info.APHeadLabel3->subCaption(), QString::fromLatin1(kReleaseDate));
-        QVERIFY(!info.APHeadLabel4->subCaption().isEmpty());
-        QVERIFY(info.APHeadLabel5->subCaption().isEmpty());
+        QCOMPARE(named<TAPHeadLabel>(info, "APHeadLabel3")->subCaption(), QString::fromLatin1(kReleaseDate));
+        QVERIFY(!named<TAPHeadLabel>(info, "APHeadLabel4")->subCaption().isEmpty());
+        QVERIFY(named<TAPHeadLabel>(info, "APHeadLabel5")->subCaption().isEmpty());
 
         const QColor lightBlue(119, 119, 255);
         const QColor navy(0, 0, 128);
-        QCOMPARE(info.APHeadLabel3->startColor(), lightBlue);
-        QCOMPARE(info.APHeadLabel3->endColor(), navy);
-        QCOMPARE(info.APHeadLabel4->startColor(), QColor(Qt::white));
-        QCOMPARE(info.APHeadLabel4->endColor(), lightBlue);
-        QCOMPARE(info.APHeadLabel5->startColor(), lightBlue);
-        QCOMPARE(info.APHeadLabel5->endColor(), navy);
-        QCOMPARE(info.APHeadLabel5->palette().color(QPalette::WindowText), QColor(0, 255, 255));
-        QCOMPARE(info.APHeadLabel3->palette().color(QPalette::WindowText), QColor(Qt::white));
-        QCOMPARE(info.APHeadLabel4->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(named<TAPHeadLabel>(info, "APHeadLabel3")->startColor(), lightBlue);
+        QCOMPARE(named<TAPHeadLabel>(info, "APHeadLabel3")->endColor(), navy);
+        QCOMPARE(named<TAPHeadLabel>(info, "APHeadLabel4")->startColor(), QColor(Qt::white));
+        QCOMPARE(named<TAPHeadLabel>(info, "APHeadLabel4")->endColor(), lightBlue);
+        QCOMPARE(named<TAPHeadLabel>(info, "APHeadLabel5")->startColor(), lightBlue);
+        QCOMPARE(named<TAPHeadLabel>(info, "APHeadLabel5")->endColor(), navy);
+        QCOMPARE(named<TAPHeadLabel>(info, "APHeadLabel5")->palette().color(QPalette::WindowText),
+                 QColor(0, 255, 255));
+        QCOMPARE(named<TAPHeadLabel>(info, "APHeadLabel3")->palette().color(QPalette::WindowText),
+                 QColor(Qt::white));
+        QCOMPARE(named<TAPHeadLabel>(info, "APHeadLabel4")->palette().color(QPalette::WindowText),
+                 QColor(Qt::black));
         // The centred contact line covers the middle of the author line, and the lower line holds its
         // caption and the build credit side by side: each caption shows whole.
         const auto advance = [](const QString &text, const QFont &font) {
             return QFontMetrics(font).horizontalAdvance(text);
         };
-        QVERIFY(info.APHeadLabel3->x() + advance(info.APHeadLabel3->text(), info.APHeadLabel3->font()) <
-                info.APHeadLabel5->x());
-        QVERIFY(advance(info.APHeadLabel5->text(), info.APHeadLabel5->font()) < info.APHeadLabel5->width());
-        QVERIFY(advance(info.APHeadLabel4->text(), info.APHeadLabel4->font()) +
-                    advance(info.APHeadLabel4->subCaption(), info.APHeadLabel4->subCaptionFont()) <
-                info.APHeadLabel4->width());
-        QVERIFY(info.Panel7->children().indexOf(info.APHeadLabel5) >
-                info.Panel7->children().indexOf(info.APHeadLabel3));
+        QVERIFY(named<TAPHeadLabel>(info, "APHeadLabel3")->x() +
+                    advance(named<TAPHeadLabel>(info, "APHeadLabel3")->text(),
+                            named<TAPHeadLabel>(info, "APHeadLabel3")->font()) <
+                named<TAPHeadLabel>(info, "APHeadLabel5")->x());
+        QVERIFY(advance(named<TAPHeadLabel>(info, "APHeadLabel5")->text(),
+                        named<TAPHeadLabel>(info, "APHeadLabel5")->font()) <
+                named<TAPHeadLabel>(info, "APHeadLabel5")->width());
+        QVERIFY(advance(named<TAPHeadLabel>(info, "APHeadLabel4")->text(),
+                        named<TAPHeadLabel>(info, "APHeadLabel4")->font()) +
+                    advance(named<TAPHeadLabel>(info, "APHeadLabel4")->subCaption(),
+                            named<TAPHeadLabel>(info, "APHeadLabel4")->subCaptionFont()) <
+                named<TAPHeadLabel>(info, "APHeadLabel4")->width());
+        QVERIFY(named<TPanel>(info, "Panel7")->children().indexOf(named<TAPHeadLabel>(info, "APHeadLabel5")) >
+                named<TPanel>(info, "Panel7")->children().indexOf(named<TAPHeadLabel>(info, "APHeadLabel3")));
     }
 
     void closingOnlyHidesAndInfoShowsItAgainAsLeft_data()
@@ -259,7 +286,7 @@ class TestFormInfo : public QObject
 
         // The pupil clicks into the box and types at its end.
         QVERIFY(QTest::qWaitForWindowActive(&info));
-        QTest::mouseClick(info.Memo1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(named<TMemo>(info, "Memo1")->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::keyClick(info.windowHandle(), Qt::Key_End, Qt::ControlModifier);
         for (const QChar c : QStringLiteral(" Notiz"))
             QTest::sendKeyEvent(QTest::Click, info.windowHandle(), Qt::Key(c.toUpper().unicode()), QString(c),
@@ -269,8 +296,8 @@ class TestFormInfo : public QObject
 
         QPointer<TFormInfo> alive(&info);
         if (byButton)
-            QTest::mouseClick(info.OvalButtonFertig, Qt::LeftButton, {},
-                              info.OvalButtonFertig->rect().center());
+            QTest::mouseClick(named<TOvalButton>(info, "OvalButtonFertig"), Qt::LeftButton, {},
+                              named<TOvalButton>(info, "OvalButtonFertig")->rect().center());
         else
             QVERIFY(!info.close());
         QVERIFY(alive);
@@ -280,7 +307,7 @@ class TestFormInfo : public QObject
         f.click(infoButton);
         QVERIFY(info.isVisible());
         QCOMPARE(info.pos(), moved);
-        QVERIFY(info.Memo1->toPlainText().endsWith(QStringLiteral("durch: Notiz")));
+        QVERIFY(named<TMemo>(info, "Memo1")->toPlainText().endsWith(QStringLiteral("durch: Notiz")));
     }
 
     void infoRestoresAMinimizedInfoWindow()
@@ -311,8 +338,9 @@ class TestFormInfo : public QObject
         TFormInfo *info = infoWindows().first();
         QCOMPARE(info->objectName(), QStringLiteral("FormInfo"));
         QVERIFY(info->isHidden());
-        QCOMPARE(info->APHeadLabel3->text(), credit(DisplayTexts::kStoredAuthorCredit));
-        QCOMPARE(info->APHeadLabel5->geometry(), QRect(198, 1, 325, 14));
+        QCOMPARE(named<TAPHeadLabel>(*info, "APHeadLabel3")->text(),
+                 credit(DisplayTexts::kStoredAuthorCredit));
+        QCOMPARE(named<TAPHeadLabel>(*info, "APHeadLabel5")->geometry(), QRect(198, 1, 325, 14));
 
         auto *infoButton = f->control<TOvalButton>("OvalButtonInfo");
         f->click(infoButton);

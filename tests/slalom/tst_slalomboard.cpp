@@ -27,6 +27,24 @@ QString resultLabel(int k)
     return QStringLiteral("LTafelErgebnis[%1]").arg(k);
 }
 
+// Pixels of the picture whose colour is near one of these, with their position.
+QStringList pixelsNear(const QImage &image, const QList<QColor> &colours)
+{
+    QStringList found;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            for (const QColor &colour : colours) {
+                if (qAbs(pixel.red() - colour.red()) + qAbs(pixel.green() - colour.green()) +
+                        qAbs(pixel.blue() - colour.blue()) <
+                    60)
+                    found << QStringLiteral("%1 at %2,%3").arg(colour.name()).arg(x).arg(y);
+            }
+        }
+    }
+    return found;
+}
+
 QString shownDigits(const TLEDDisplay *display)
 {
     return QString::fromStdString(ledDigits(display->value(), display->digitCount()));
@@ -121,6 +139,11 @@ class TestSlalomBoard : public QObject
             QVERIFY(stackIndex(trophy) > stackIndex(f.control<TLabel>(resultLabel(k))));
         }
         QVERIFY(stackIndex(trophy) > stackIndex(f.control<TShape>("Tore[15].Fahne")));
+        // Nothing of the gates (red, blue, navy) or the green task lines shows through the trophy.
+        const QStringList seen = pixelsNear(board->grab(trophy->geometry()).toImage(),
+                                            {Qt::red, Qt::blue, QColor(0, 0, 128), QColor(0, 128, 0)});
+        QVERIFY2(seen.isEmpty(),
+                 qPrintable(QStringLiteral("%1 pixels: %2").arg(seen.size()).arg(seen.value(0))));
         QVERIFY(!f.control<QTimer>("Timer2")->isActive());
         for (const char *hidden : {"EErgebnis", "OvalButtonOk", "OvalButtonNaechsteAufgabe"})
             QVERIFY2(f.control<QWidget>(hidden)->isHidden(), hidden);

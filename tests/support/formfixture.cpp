@@ -4,16 +4,12 @@
 #include "factorize/factorizeworkspace.h"
 #include "slalom/slalomboard.h"
 #include "table/primefactortable.h"
-#include "table/reveal.h"
+#include "task/answerline.h"
 #include "widgets/accessibility.h"
 #include "widgets/fonts.h"
 #include "widgets/germantexts.h"
 
-#include <QGuiApplication>
-#include <QInputMethodEvent>
-#include <QTimer>
-
-FormFixture::FormFixture(QList<int> scriptedRandom) : log(std::make_shared<EnvironmentLog>())
+FormFixture::FormFixture(QList<int> scriptedRandom) : Pupil(nullptr), log(std::make_shared<EnvironmentLog>())
 {
     static const bool fontsLoaded = [] {
         loadBundledFonts();
@@ -24,6 +20,7 @@ FormFixture::FormFixture(QList<int> scriptedRandom) : log(std::make_shared<Envir
     Q_UNUSED(fontsLoaded);
     log->scriptedRandom = std::move(scriptedRandom);
     m_form = std::make_unique<TForm1>(testEnvironment(log));
+    setWindow(m_form.get());
     m_form->show();
     m_form->activateWindow();
     if (!QTest::qWaitForWindowActive(m_form.get()))
@@ -32,87 +29,34 @@ FormFixture::FormFixture(QList<int> scriptedRandom) : log(std::make_shared<Envir
 
 FormFixture::~FormFixture() = default;
 
-QWidget *FormFixture::window() const
+QString FormFixture::screen() const
 {
-    return m_form.get();
+    return Pupil::screen() + QStringLiteral("solved %1, posed %2").arg(solvedCount()).arg(taskNumber());
 }
 
-void FormFixture::click(QWidget *widget) const
+TaskStage::Stage FormFixture::taskStage() const
 {
-    // Through the window, so whatever lies on top at that point gets the click.
-    const QPoint inWindow = widget->mapTo(window(), widget->rect().center());
-    QWidget *target = window()->childAt(inWindow);
-    if (!target)
-        target = window();
-    const QPoint local = target->mapFrom(window(), inWindow);
-    QTest::mouseClick(target, Qt::LeftButton, {}, local);
+    return control<AnswerLine>(QStringLiteral("Panel2"))->stage().stage();
 }
 
-void FormFixture::type(QWidget *entry, const QString &text) const
+bool FormFixture::workspaceOpen() const
 {
-    if (!entry->hasFocus())
-        click(entry);
-    typeKeys(text);
+    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->stage().isOpen();
 }
 
-void FormFixture::typeKeys(const QString &text) const
+bool FormFixture::rowAccepted() const
 {
-    for (const QChar c : text) {
-        if (c == u'\r')
-            pressEnter();
-        else if (c == u'\b')
-            key(Qt::Key_Backspace, QStringLiteral("\b"));
-        else
-            key(Qt::Key(c.toUpper().unicode()), QString(c));
-    }
+    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->stage().rowAccepted();
 }
 
-void FormFixture::key(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers) const
+TableStage::Stage FormFixture::tableStage() const
 {
-    QTest::sendKeyEvent(QTest::Click, window()->windowHandle(), key, text, modifiers);
+    return table()->stage().stage();
 }
 
-void FormFixture::paste(QWidget *entry) const
+bool FormFixture::numberLoaded(int k) const
 {
-    if (!entry->hasFocus())
-        click(entry);
-    key(Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
-}
-
-void FormFixture::commit(const QString &text) const
-{
-    QObject *focused = QGuiApplication::focusObject();
-    if (!focused)
-        return;
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QCoreApplication::sendEvent(focused, &event);
-}
-
-int FormFixture::tick(const QString &timerName, int n) const
-{
-    // The timeout signal, not the handler: whichever object handles the ticks gets them.
-    auto *timer = control<QTimer>(timerName);
-    int delivered = 0;
-    for (; delivered < n && timer->isActive(); ++delivered) {
-        if (!QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection))
-            qFatal("the tick of %s could not be delivered", qPrintable(timerName));
-    }
-    return delivered;
-}
-
-void FormFixture::loadNumber(int k, const QString &row) const
-{
-    click(control<QWidget>(k == 0 ? QStringLiteral("OvalButtonPfd1") : QStringLiteral("OvalButtonPfd2")));
-    type(control<QWidget>(QStringLiteral("Epfd")), row + u'\r');
-    click(control<QWidget>(QStringLiteral("OvalButtonFertig")));
-}
-
-void FormFixture::openTable(const QString &row0, const QString &row1) const
-{
-    loadNumber(0, row0);
-    loadNumber(1, row1);
-    tick(QStringLiteral("Timer1"), kRevealSteps);
+    return table()->stage().isLoaded(k);
 }
 
 Task FormFixture::task() const
@@ -132,12 +76,12 @@ unsigned FormFixture::solvedCount() const
 
 int FormFixture::openNumber() const
 {
-    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->aktZahl();
+    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->stage().number();
 }
 
 int FormFixture::row() const
 {
-    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->pfdZeile();
+    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->stage().row();
 }
 
 QList<int> FormFixture::factors(int k) const

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "support/pupil.h"
 #include "support/taskscript.h"
 #include "support/testenvironment.h"
+#include "table/tablestage.h"
 #include "task/taskgen.h"
+#include "task/taskstage.h"
 
 #include <QTest>
 #include <memory>
@@ -10,58 +13,25 @@
 class PrimeFactorTable;
 class TForm1;
 
-// A main window on a test environment, shown off screen. Tests reach its controls by layout name and
-// drive them as a pupil does; what the window keeps in mind they read through the few functions
-// below, the only place that knows how the window stores it.
-class FormFixture
+// A main window on a test environment, shown off screen, and a pupil at it. Tests drive the window
+// through the pupil; what the window keeps in mind they read through the few functions below, the
+// only place that knows how the window stores it.
+class FormFixture : public Pupil
 {
   public:
     // The random source hands out scriptedRandom first (see taskScript), then seeded values.
     explicit FormFixture(QList<int> scriptedRandom = {});
-    ~FormFixture();
+    ~FormFixture() override;
 
-    QWidget *window() const;
+    // What a pupil sees, and the run's counts.
+    QString screen() const;
 
-    template <typename Control> Control *control(const QString &name) const
-    {
-        auto *found = window()->findChild<Control *>(name);
-        if (!found)
-            qFatal("no control named %s", qPrintable(name));
-        return found;
-    }
-    // The controls of a run-time array in index order: "SPunkt[0]" gives SPunkt[0][0], SPunkt[0][1], ...
-    template <typename Control> QList<Control *> controls(const QString &array) const
-    {
-        QList<Control *> found;
-        while (auto *next =
-                   window()->findChild<Control *>(QStringLiteral("%1[%2]").arg(array).arg(found.size())))
-            found << next;
-        return found;
-    }
-
-    // Clicks a control the way a pupil does: the left button in its middle, on the window.
-    void click(QWidget *widget) const;
-    // Clicks into the entry unless it has the focus already, then types text key by key.
-    void type(QWidget *entry, const QString &text) const;
-    // Types text key by key through the window's focus, as a keyboard does; '\r' is Enter, '\b'
-    // Backspace.
-    void typeKeys(const QString &text) const;
-    // One key press and release through the window's focus, with the text the platform attaches.
-    void key(Qt::Key key, const QString &text = {}, Qt::KeyboardModifiers modifiers = {}) const;
-    void pressEnter() const { key(Qt::Key_Return, QStringLiteral("\r")); }
-    // Clicks into the entry unless it has the focus already, then pastes with Ctrl+V.
-    void paste(QWidget *entry) const;
-    // Text committed by a dead key or an input method to whatever has the focus.
-    void commit(const QString &text) const;
-    // Delivers up to n ticks of the named timer, each as its timeout signal, while the timer runs;
-    // gives how many were delivered.
-    int tick(const QString &timerName, int n) const;
-
-    // The pupil's road to a loaded number k (0 or 1): opens its workspace, enters the row with Enter
-    // and clicks "fertig".
-    void loadNumber(int k, const QString &row) const;
-    // Loads both numbers with these rows and plays the table's reveal to its end.
-    void openTable(const QString &row0, const QString &row1) const;
+    // The stage of each panel, as the window keeps it.
+    TaskStage::Stage taskStage() const;
+    bool workspaceOpen() const;
+    bool rowAccepted() const;
+    TableStage::Stage tableStage() const;
+    bool numberLoaded(int k) const;
 
     // The run: the task posed, its number (1 to 10) and how many tasks are solved.
     Task task() const;

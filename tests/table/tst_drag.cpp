@@ -128,6 +128,10 @@ class TestDrag : public QObject
         QTest::newRow("taken from the row and dropped outside returns")
             << "0@150 1@200 1@300,60" << left << "0@150 1@200";
         QTest::newRow("push past the right end sends the tile back") << "0@425 1@425" << left << "0@425";
+        QTest::newRow("pushed to end exactly at the right end stays")
+            << "0@413 1@413" << left << "0@413 1@431";
+        QTest::newRow("pushed to end one pixel past the right end goes back")
+            << "0@414 1@414" << left << "0@414";
         QTest::newRow("click without moving changes nothing")
             << "0@150 1@200 0@150,126 2@110,45" << left << "0@150 1@200";
     }

@@ -1,13 +1,16 @@
 // Sorting the tiles by keyboard: Tab reaches a tile of the open table, Space picks it up, the arrows
 // move it, Space puts it down. Every keyboard drop must end exactly as a mouse drop at that place.
+#include "support/announcements.h"
 #include "support/formfixture.h"
 #include "widgets/tovalbutton.h"
 #include "widgets/tpanel.h"
 #include "widgets/tshape.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 
 namespace {
 struct Move
@@ -93,6 +96,21 @@ struct OpenTable : FormFixture
                         .arg(control<TShape>(QLatin1String(frame))->isHidden());
         return text;
     }
+
+    // The tiles whose names say another row than the one they stand in.
+    QStringList misnamedTiles() const
+    {
+        QStringList misnamed;
+        for (int k = 0; k < 2; ++k) {
+            for (int i = 0; i < 3; ++i) {
+                const TPanel *t = tile(k, i);
+                const bool inTargetRow = t->y() == (k == 0 ? 126 : 161);
+                if (!t->accessibleName().endsWith(inTargetRow ? u"untere Reihe" : u"obere Reihe"))
+                    misnamed << t->objectName() + QStringLiteral(": ") + t->accessibleName();
+            }
+        }
+        return misnamed;
+    }
 };
 } // namespace
 
@@ -103,6 +121,8 @@ class TestTileKeyboard : public QObject
     Q_OBJECT
 
   private slots:
+    void initTestCase() { recordAnnouncements(); }
+
     void keyboardDropEndsAsTheMouseDropAtThatPlace_data()
     {
         QTest::addColumn<QList<Move>>("moves");
@@ -117,6 +137,8 @@ class TestTileKeyboard : public QObject
         QTest::newRow("refused past the right end") << QList<Move>{{0, 0, 435, true}};
         QTest::newRow("refused left of the row") << QList<Move>{{1, 1, 67, true}};
         QTest::newRow("refused outside the row's window") << QList<Move>{{0, 1, 200, false}};
+        QTest::newRow("refused where the row would push it past its end")
+            << QList<Move>{{0, 0, 420, true}, {0, 1, 425, true}};
     }
     void keyboardDropEndsAsTheMouseDropAtThatPlace()
     {
@@ -127,8 +149,84 @@ class TestTileKeyboard : public QObject
             byMouse.dropByMouse(m);
             byKeyboard.dropByKeyboard(m);
             QCOMPARE(byKeyboard.state(), byMouse.state());
+            QCOMPARE(byKeyboard.misnamedTiles(), QStringList());
         }
         QVERIFY(byKeyboard.log->messages.isEmpty());
+    }
+
+    // A pupil who sorts by keyboard hears each step: picked up, at a row's height, put down where, or
+    // back where it was.
+    void tilesSayWhatHappensToThem()
+    {
+        struct Step
+        {
+            int k;
+            int i;
+            QList<Qt::Key> keys;
+            // Messages given in one turn of the event loop are spoken together, joined like this.
+            QString said;
+        };
+        const auto space = Qt::Key_Space;
+        const QList<Step> steps{
+            {0, 2, {space}, QStringLiteral("Primfaktor 3 aufgenommen")},
+            {0, 2, {Qt::Key_Down}, QStringLiteral("auf Höhe der unteren Reihe")},
+            {0, 2, {space}, QStringLiteral("Primfaktor 3 in der unteren Reihe an Stelle 1 abgelegt")},
+            {0,
+             0,
+             {space, Qt::Key_Down, space},
+             QStringLiteral("Primfaktor 2 aufgenommen. auf Höhe der unteren Reihe. "
+                            "Primfaktor 2 in der unteren Reihe an Stelle 1 abgelegt")},
+            {0,
+             1,
+             {space, space},
+             QStringLiteral("Primfaktor 2 aufgenommen. Ablegen nicht möglich, zurück in der oberen Reihe")},
+            {0,
+             2,
+             {space, Qt::Key_Up},
+             QStringLiteral("Primfaktor 3 aufgenommen. auf Höhe der oberen Reihe")},
+            {0, 2, {space}, QStringLiteral("Ablegen nicht möglich, zurück in der unteren Reihe")},
+            {1,
+             0,
+             {space, Qt::Key_Down, Qt::Key_Escape},
+             QStringLiteral(
+                 "Primfaktor 2 aufgenommen. auf Höhe der unteren Reihe. zurück in der oberen Reihe")},
+        };
+        announcements().clear();
+        OpenTable f;
+        QTRY_VERIFY(announcements().join(u' ').contains(u"Primfaktoren von 18 in der Tabelle"));
+        announcements().clear();
+        for (const Step &step : steps) {
+            f.focusByTab(f.tile(step.k, step.i));
+            for (const Qt::Key key : step.keys) {
+                const QString text = key == space            ? QStringLiteral(" ")
+                                     : key == Qt::Key_Escape ? QStringLiteral("\x1b")
+                                                             : QString();
+                f.key(key, text);
+            }
+            QTRY_COMPARE(announcements().join(QStringLiteral(". ")), step.said);
+            announcements().clear();
+        }
+        QCOMPARE(f.targetRow(0), (QList<int>{0, 2}));
+        QCOMPARE(f.misnamedTiles(), QStringList());
+    }
+
+    // Only Tab shows which tile has the focus, so that nothing shows it to a pupil who does not use
+    // the keyboard; a screen reader that moves the focus onto a tile shows nothing either.
+    void onlyTabShowsTheFocusFrame()
+    {
+        OpenTable f;
+        TPanel *tile = f.tile(0, 1);
+        const QImage unfocused = tile->grab().toImage();
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(tile);
+        QVERIFY(
+            iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+        iface->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QVERIFY(tile->hasFocus());
+        QCOMPARE(tile->grab().toImage(), unfocused);
+        f.key(Qt::Key_Tab, QStringLiteral("\t"));
+        f.key(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+        QVERIFY(tile->hasFocus());
+        QVERIFY(tile->grab().toImage() != unfocused);
     }
 
     void escapePutsTheHeldTileBack()
@@ -160,6 +258,31 @@ class TestTileKeyboard : public QObject
         QCOMPARE(held->pos(), start);
         QCOMPARE(f.tile(0, 0)->pos(), QPoint(150, 126));
         QCOMPARE(f.targetRow(0), QList<int>{0});
+    }
+
+    // The dotted frame of the tile with the focus keeps to the tile's edge, so even a one-digit tile
+    // shows its digit untouched.
+    void focusFrameLeavesTheDigitAsItWas()
+    {
+        OpenTable f;
+        TPanel *tile = f.tile(0, 0);
+        QCOMPARE(tile->text(), QStringLiteral("2"));
+        const QImage unfocused = tile->grab().toImage();
+        f.focusByTab(tile);
+        const QImage focused = tile->grab().toImage();
+        const int edge = qCeil(focused.devicePixelRatio());
+        const QRect inside = focused.rect().adjusted(edge, edge, -edge, -edge);
+        int frame = 0;
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                if (focused.pixel(x, y) == unfocused.pixel(x, y))
+                    continue;
+                QVERIFY2(!inside.contains(x, y),
+                         qPrintable(QStringLiteral("changed at %1,%2").arg(x).arg(y)));
+                ++frame;
+            }
+        }
+        QVERIFY(frame > 0);
     }
 
     void tilesTakeTheFocusOnlyWhileTheTableIsOpen()

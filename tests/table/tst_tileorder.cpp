@@ -76,6 +76,44 @@ class TestTileOrder : public QObject
         QFETCH(QString, arranged);
         QCOMPARE(describeRow(arrangeTargetRow(parseRow(dropped))), arranged);
     }
+
+    // Blue tiles (14 wide) placed one after another: "i@left" drops tile i with its top in the target
+    // row, "i@left,top" with its top elsewhere. A refused drop leaves the row as it was.
+    void placesDroppedTilesIntoTheRow_data()
+    {
+        QTest::addColumn<QString>("drops");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("first tile stays where dropped") << "1@200"
+                                                        << "1@200";
+        QTest::newRow("second tile pushed to the gap") << "1@200 0@205"
+                                                       << "1@200 0@218";
+        QTest::newRow("a tile of the row moved left goes first") << "0@150 1@200 1@70"
+                                                                 << "1@70 0@150";
+        QTest::newRow("outside the row's window refused") << "0@150 1@200,109"
+                                                          << "0@150";
+        QTest::newRow("left of the row refused") << "0@150 1@67"
+                                                 << "0@150";
+        QTest::newRow("a tile of the row dropped outside stays at its place") << "0@150 1@200 1@300,60"
+                                                                              << "0@150 1@200";
+        QTest::newRow("push past the right end refused") << "0@414 1@414"
+                                                         << "0@414";
+        QTest::newRow("push to exactly the right end kept") << "0@413 1@413"
+                                                            << "0@413 1@431";
+    }
+    void placesDroppedTilesIntoTheRow()
+    {
+        QFETCH(QString, drops);
+        QFETCH(QString, row);
+        TargetRow target;
+        for (const QString &drop : drops.split(u' ')) {
+            const QStringList indexAndPlace = drop.split(u'@');
+            const QStringList place = indexAndPlace[1].split(u',');
+            const QRect tile(place[0].toInt(), place.size() > 1 ? place[1].toInt() : 126, 14, 30);
+            if (const std::optional<TargetRow> placed = target.place(0, indexAndPlace[0].toInt(), tile))
+                target = *placed;
+        }
+        QCOMPARE(describeRow(target.tiles()), row);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestTileOrder)

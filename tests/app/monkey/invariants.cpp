@@ -43,6 +43,8 @@ QString Invariants::check()
     }
     if (QString error = checkMessages(); !error.isEmpty())
         return error;
+    if (QString error = checkStagesShown(); !error.isEmpty())
+        return error;
     if (QString error = checkTask(); !error.isEmpty())
         return error;
     if (QString error = checkWorkspace(); !error.isEmpty())
@@ -71,6 +73,54 @@ QString Invariants::checkMessages()
     m_fixture.log->messages.clear();
     m_fixture.log->pauses.clear();
     return error;
+}
+
+// The window shows each panel's stage as the panel keeps it.
+QString Invariants::checkStagesShown()
+{
+    using Task = TaskStage::Stage;
+    using Table = TableStage::Stage;
+    const Task task = m_fixture.taskStage();
+    const Table table = m_fixture.tableStage();
+    const bool open = task == Task::Open;
+    const bool accepted = m_fixture.rowAccepted();
+    struct Shown
+    {
+        QWidget *control;
+        bool shown;
+    };
+    QList<Shown> expected = {
+        {ui.EErgebnis, open},
+        {ui.OvalButtonOk, open},
+        {ui.Panel3, !open},
+        {ui.OvalButtonNaechsteAufgabe, task == Task::Solved},
+        {ui.Ppfd, m_fixture.workspaceOpen()},
+        {ui.OvalButtonPfd1, open && !m_fixture.numberLoaded(0)},
+        {ui.OvalButtonPfd2, open && !m_fixture.numberLoaded(1)},
+        {ui.PTab, open && table != Table::Empty},
+    };
+    // Inside a panel that is shown.
+    if (m_fixture.workspaceOpen())
+        expected << Shown{ui.Epfd, !accepted} << Shown{ui.OvalButtonFertig, accepted};
+    if (!ui.PTab->isHidden())
+        expected << Shown{ui.ETab, table == Table::Open};
+    for (const Shown &e : expected) {
+        if (e.control->isHidden() == e.shown)
+            return QStringLiteral("%1 is %2 in task stage %3, table stage %4, workspace %5")
+                .arg(nameOf(e.control), e.shown ? QStringLiteral("hidden") : QStringLiteral("shown"))
+                .arg(int(task))
+                .arg(int(table))
+                .arg(m_fixture.workspaceOpen()
+                         ? (accepted ? QStringLiteral("accepted") : QStringLiteral("entering"))
+                         : QStringLiteral("closed"));
+    }
+    const int posed = m_fixture.taskNumber();
+    if (int(m_fixture.solvedCount()) != (open ? posed - 1 : posed))
+        return QStringLiteral("%1 tasks solved while task %2 is %3")
+            .arg(m_fixture.solvedCount())
+            .arg(posed)
+            .arg(open ? QStringLiteral("open") : QStringLiteral("solved"));
+    return {};
 }
 
 QString Invariants::checkTask()

@@ -22,6 +22,7 @@ class Invariants
 
   private:
     QString checkMessages();
+    QString checkStagesShown();
     QString checkTask();
     QString checkWorkspace();
     QString checkTable();

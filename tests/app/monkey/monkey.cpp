@@ -5,7 +5,7 @@
 
 #include "controls.h"
 #include "invariants.h"
-#include "pupil.h"
+#include "randompupil.h"
 #include "support/formfixture.h"
 #include "widgets/tedit.h"
 #include "widgets/tlabel.h"
@@ -45,7 +45,7 @@ struct Monkey::Run
     TimerTickBlocker tickBlocker;
     std::unique_ptr<FormFixture> fixture;
     Controls controls;
-    Pupil pupil;
+    RandomPupil pupil;
     Invariants invariants;
 
     // What was counted as reached so far.

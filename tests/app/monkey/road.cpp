@@ -1,4 +1,4 @@
-#include "pupil.h"
+#include "randompupil.h"
 
 #include "factorize/primzahl.h"
 #include "support/formfixture.h"
@@ -14,7 +14,7 @@
 
 // One stage further on the road of the task: open a workspace, type a right row, "fertig", reveal
 // the table, drag a tile into its target row, check, answer, next task.
-QString Pupil::advance()
+QString RandomPupil::advance()
 {
     if (m_fixture.solvedCount() == unsigned(m_fixture.taskNumber())) {
         if (ui.OvalButtonNaechsteAufgabe->isVisible())
@@ -45,7 +45,7 @@ QString Pupil::advance()
     return typeRightAnswer();
 }
 
-QString Pupil::workspaceStage()
+QString RandomPupil::workspaceStage()
 {
     const int k = m_fixture.openNumber();
     if (ui.OvalButtonFertig->isVisible()) {
@@ -77,7 +77,7 @@ QString Pupil::workspaceStage()
 
 // Drags a tile of a source row with the left button to the free end of its target row, where the drop
 // must be taken. Gives nothing when no such tile or place is left.
-QString Pupil::dropIntoTargetRow()
+QString RandomPupil::dropIntoTargetRow()
 {
     QList<std::pair<int, TPanel *>> candidates;
     for (int k = 0; k < 2; ++k) {
@@ -120,7 +120,7 @@ QString Pupil::dropIntoTargetRow()
     return QStringLiteral("drop %1 of number %2 at (%3,%4)").arg(nameOf(tile)).arg(k).arg(to.x()).arg(to.y());
 }
 
-QString Pupil::typeRightTableFactorization()
+QString RandomPupil::typeRightTableFactorization()
 {
     QList<int> factors = primeFactors(m_fixture.task().Ergebnis);
     std::shuffle(factors.begin(), factors.end(), m_dice.generator());
@@ -139,7 +139,7 @@ QString Pupil::typeRightTableFactorization()
     return QStringLiteral("table check %1").arg(text);
 }
 
-QString Pupil::typeRightAnswer()
+QString RandomPupil::typeRightAnswer()
 {
     if (!ui.EErgebnis->isVisible())
         return QStringLiteral("no answer entry");
@@ -149,7 +149,7 @@ QString Pupil::typeRightAnswer()
 }
 
 // Clicks an entry, replaces its text with `text` and confirms with Enter or with `button`.
-void Pupil::enter(QWidget *entry, const QString &text, QWidget *button)
+void RandomPupil::enter(QWidget *entry, const QString &text, QWidget *button)
 {
     m_fixture.click(entry);
     selectAllAndDelete();

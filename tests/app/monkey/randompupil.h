@@ -11,11 +11,11 @@ class QWindow;
 // A pupil at the window, acting at random: mischief with the mouse and the keys, and now and then a
 // stage further on the road of the task, the keener the more diligent. Whatever goes wrong while it
 // acts goes to the journal.
-class Pupil
+class RandomPupil
 {
   public:
-    Pupil(FormFixture &fixture, const Controls &controls, Dice &dice, Journal &journal, Reached &reached,
-          int diligence);
+    RandomPupil(FormFixture &fixture, const Controls &controls, Dice &dice, Journal &journal,
+                Reached &reached, int diligence);
 
     // One action; gives what was done.
     QString act();
@@ -24,6 +24,7 @@ class Pupil
     // pupil.cpp: mischief
     QString clickOvalButton();
     QString clickButton(QWidget *button);
+    QString pressWithoutTheMouse();
     QString clickAnywhere();
     QString typeKeys();
     QString typeIntoFocus(const QString &text);
@@ -37,7 +38,6 @@ class Pupil
     void press(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers = {});
     void pressEnter();
     void selectAllAndDelete();
-    QString pupilVisibleState() const;
     QWindow *windowHandle() const;
 
     // road.cpp: the road of a task

@@ -1,4 +1,4 @@
-#include "pupil.h"
+#include "randompupil.h"
 
 #include "support/formfixture.h"
 #include "widgets/tedit.h"
@@ -6,6 +6,7 @@
 #include "widgets/tovalbutton.h"
 #include "widgets/tpanel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
@@ -19,14 +20,14 @@ namespace {
 constexpr int kLongText = 4000;
 } // namespace
 
-Pupil::Pupil(FormFixture &fixture, const Controls &controls, Dice &dice, Journal &journal, Reached &reached,
-             int diligence)
+RandomPupil::RandomPupil(FormFixture &fixture, const Controls &controls, Dice &dice, Journal &journal,
+                         Reached &reached, int diligence)
     : m_fixture(fixture), ui(controls), m_dice(dice), m_journal(journal), m_reached(reached),
       m_diligence(diligence)
 {
 }
 
-QString Pupil::act()
+QString RandomPupil::act()
 {
     struct Action
     {
@@ -35,6 +36,7 @@ QString Pupil::act()
     };
     const QList<Action> actions = {
         {14, [this] { return clickOvalButton(); }},
+        {6, [this] { return pressWithoutTheMouse(); }},
         {6, [this] { return clickAnywhere(); }},
         {22, [this] { return typeKeys(); }},
         {8, [this] { return paste(); }},
@@ -58,7 +60,7 @@ QString Pupil::act()
     Q_UNREACHABLE();
 }
 
-QString Pupil::clickOvalButton()
+QString RandomPupil::clickOvalButton()
 {
     QList<TOvalButton *> buttons;
     // "Programm beenden" too: before the tenth task its question is answered "Nein", after it the
@@ -72,7 +74,7 @@ QString Pupil::clickOvalButton()
     return clickButton(m_dice.pickOf(buttons));
 }
 
-QString Pupil::clickButton(QWidget *button)
+QString RandomPupil::clickButton(QWidget *button)
 {
     const QWidget *top = ui.window->childAt(button->mapTo(ui.window, button->rect().center()));
     m_fixture.click(button);
@@ -80,9 +82,32 @@ QString Pupil::clickButton(QWidget *button)
     return QStringLiteral("click %1%2").arg(nameOf(button), hits);
 }
 
+// Any oval button, hidden and covered ones too, pressed through its accessibility interface (as a
+// screen reader, switch access or voice control press it), or through its own click, as a way in that
+// does not look at the window would. One that no mouse click could reach must change nothing.
+QString RandomPupil::pressWithoutTheMouse()
+{
+    TOvalButton *button = m_dice.pickOf(ui.ovalButtons);
+    const bool reachable = button->isVisible() &&
+                           ui.window->childAt(button->mapTo(ui.window, button->rect().center())) == button;
+    const bool byAccessibility = m_dice.chance(70);
+    const QString before = reachable ? QString() : m_fixture.screen();
+    if (byAccessibility)
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+    else
+        button->click();
+    const QString how = QStringLiteral("%1 %2%3").arg(
+        byAccessibility ? QStringLiteral("accessibility press on") : QStringLiteral("click signal of"),
+        nameOf(button), reachable ? QString() : QStringLiteral(" (unreachable)"));
+    if (!reachable && m_fixture.screen() != before)
+        m_journal.fail(how + QStringLiteral(" changed what the pupil sees"));
+    return how;
+}
+
 // A click with any button anywhere on the window. The right button is kept off text fields, whose
 // context menu would wait for a choice.
-QString Pupil::clickAnywhere()
+QString RandomPupil::clickAnywhere()
 {
     const QPoint at(m_dice.pick(ui.window->width()), m_dice.pick(ui.window->height()));
     const QWidget *hit = ui.window->childAt(at);
@@ -100,7 +125,7 @@ QString Pupil::clickAnywhere()
 }
 
 // The entry that gets the keys: the focused one, or a visible one the pupil clicks into first.
-QWidget *Pupil::focusedEntry(QString &how)
+QWidget *RandomPupil::focusedEntry(QString &how)
 {
     QWidget *focus = QApplication::focusWidget();
     if (focus && focus->isVisible() && isTextWidget(focus) && m_dice.chance(80))
@@ -119,7 +144,7 @@ QWidget *Pupil::focusedEntry(QString &how)
 
 // Keys reach whatever has the focus, through the window. One that reaches a hidden control, or no
 // control at all, must change nothing.
-void Pupil::press(const Key &key)
+void RandomPupil::press(const Key &key)
 {
     // The pupil types into the main window, which is active again once the info window is left.
     if (!ui.window->isActiveWindow()) {
@@ -129,55 +154,36 @@ void Pupil::press(const Key &key)
     }
     QWidget *target = QApplication::focusWidget();
     const bool unseen = !target || !target->isVisible();
-    const QString before = unseen ? pupilVisibleState() : QString();
+    const QString before = unseen ? m_fixture.screen() : QString();
     if (key.committed)
         m_fixture.commit(key.text);
     else
         m_fixture.key(key.key, key.text, key.modifiers);
-    if (unseen && pupilVisibleState() != before)
+    if (unseen && m_fixture.screen() != before)
         m_journal.fail(QStringLiteral("%1, pressed while %2 had the focus, changed what the pupil sees")
                            .arg(key.name, target ? nameOf(target) + QStringLiteral(" (hidden)")
                                                  : QStringLiteral("nothing")));
 }
 
-void Pupil::press(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers)
+void RandomPupil::press(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers)
 {
     press(Key{key, modifiers, text, QKeySequence(key | modifiers).toString()});
 }
 
-void Pupil::pressEnter()
+void RandomPupil::pressEnter()
 {
     press(Qt::Key_Return, QStringLiteral("\r"));
 }
 
-void Pupil::selectAllAndDelete()
+void RandomPupil::selectAllAndDelete()
 {
     press(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
     press(Qt::Key_Delete, QStringLiteral("\x7f"));
 }
 
-QString Pupil::pupilVisibleState() const
-{
-    QString state = QStringLiteral("%1/%2 %3|%4|%5|%6 ")
-                        .arg(m_fixture.solvedCount())
-                        .arg(m_fixture.taskNumber())
-                        .arg(ui.EErgebnis->text(), ui.Epfd->text(), ui.ETab->text(), ui.Memo1->toPlainText());
-    // The window's own controls, by their layout names; what a screen reader alone perceives is no part of
-    // it.
-    for (const QWidget *w : ui.window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!w->objectName().isEmpty())
-            state += w->isHidden() ? u'0' : u'1';
-    }
-    for (const QWidget *panel : {ui.Panel2, ui.Ppfd, ui.PTab}) {
-        for (const QWidget *w : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            state += w->isHidden() ? u'0' : u'1';
-    }
-    return state;
-}
-
 // Keys go wherever the focus is at the moment, as it may move while the pupil types; now and then
 // the pupil types on without looking whether any entry has the focus.
-QString Pupil::typeKeys()
+QString RandomPupil::typeKeys()
 {
     QString how;
     QWidget *entry = m_dice.chance(70) ? focusedEntry(how) : QApplication::focusWidget();
@@ -195,7 +201,7 @@ QString Pupil::typeKeys()
 }
 
 // Types text key by key into whatever has the focus, as the pupil does without looking.
-QString Pupil::typeIntoFocus(const QString &text)
+QString RandomPupil::typeIntoFocus(const QString &text)
 {
     QWidget *target = QApplication::focusWidget();
     if (!target || !target->isVisible())
@@ -210,7 +216,7 @@ QString Pupil::typeIntoFocus(const QString &text)
     return QStringLiteral("type %1 into %2").arg(shortened(text), name);
 }
 
-QString Pupil::clearIfLong(QWidget *entry)
+QString RandomPupil::clearIfLong(QWidget *entry)
 {
     const auto *line = qobject_cast<QLineEdit *>(entry);
     const auto *memo = qobject_cast<QPlainTextEdit *>(entry);
@@ -221,7 +227,7 @@ QString Pupil::clearIfLong(QWidget *entry)
     return QStringLiteral("Ctrl+A Delete ");
 }
 
-QString Pupil::paste()
+QString RandomPupil::paste()
 {
     QString how;
     QWidget *entry = focusedEntry(how);
@@ -241,14 +247,14 @@ QString Pupil::paste()
                           enter ? QStringLiteral(", Enter") : QString());
 }
 
-QString Pupil::tick(const QString &timerName, int ticks)
+QString RandomPupil::tick(const QString &timerName, int ticks)
 {
     return QStringLiteral("%1 x%2").arg(timerName).arg(m_fixture.tick(timerName, ticks));
 }
 
 // A press on a tile (or anywhere), moves, perhaps a second button and timer ticks meanwhile, and the
 // release of the pressed button.
-QString Pupil::dragSomething()
+QString RandomPupil::dragSomething()
 {
     QList<TPanel *> tiles;
     for (const auto &row : ui.PFaktor) {
@@ -301,7 +307,7 @@ QString Pupil::dragSomething()
     return what + QStringLiteral(", released");
 }
 
-QWindow *Pupil::windowHandle() const
+QWindow *RandomPupil::windowHandle() const
 {
     return ui.window->windowHandle();
 }

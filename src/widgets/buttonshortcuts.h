@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+
+class QAbstractButton;
+class QWidget;
+
+// A button and the key that clicks it. Each panel names the keys of its own buttons: Alt with a letter
+// of the caption, as labelled buttons on a desktop have it; F1 for help, Ctrl+Q to quit, Escape to
+// close the info window. No key is one that the entries use for editing.
+struct ButtonShortcut
+{
+    QAbstractButton *button;
+    QKeySequence key;
+};
+
+// Gives the buttons of a window their keys, and names each key in German in its button's accessible
+// description ("Tastenkürzel Alt+O"). A key clicks its button only while a mouse could click it
+// (canBeClicked); otherwise it does nothing. Buttons sharing a key are never ambiguous: the key clicks
+// the one that can be clicked now. The buttons keep taking no focus and keep their look.
+void installButtonShortcuts(QWidget *window, const QList<ButtonShortcut> &shortcuts);
