@@ -1,0 +1,267 @@
+#!/usr/bin/python3
+"""The packaged zerlix.exe as a pupil meets it on Windows: started under wine with Qt's real "windows"
+platform on the X server named by DISPLAY (no window manager), compared with the Linux program on
+the same server, worked by keys from the X server, and closed with Ctrl+Q and "Ja".
+
+Usage: smoke-test.py WINE ZERLIX_EXE LINUX_ZERLIX OUT_DIR
+Leaves the screenshots windows.png, linux.png (both at the start) and answered.png in OUT_DIR to be
+looked at. The task's numbers are read from the window: each workspace shows its number in the face
+of its entry, where the digits 0 to 9 are typed first to learn their look.
+"""
+
+import os
+import struct
+import subprocess
+import sys
+import time
+import zlib
+from math import gcd
+
+TIMEOUT = 60
+TITLE = "Zerlix - ggT und kgV mit Primfaktoren"
+SIZE = (736, 573)
+
+# Places of the designed layout (window coordinates) whose colour both programs must show alike.
+PROBES = {
+    "slalom course": (20, 400),
+    "blue gate": (20, 100),
+    "red gate": (128, 147),
+    "clock display": (212, 20),
+    "task panel": (290, 70),
+    "answer entry": (420, 50),
+    "window background": (500, 200),
+    "button Info": (290, 530),
+}
+# Share of all pixels that must look alike: the two tasks, the clock and the rendering of text differ.
+ALIKE_SHARE = 0.95
+
+# The workspace (window coordinates): its number label and its entry, both in the regular 19-pixel face.
+NUMBER_LABEL = (288, 288, 57, 25)
+ENTRY_TEXT = (355, 289, 330, 24)
+# The result panel, where a tick appears when the answer is right.
+TICK = (636, 46, 30, 30)
+
+
+def run(*command):
+    return subprocess.run(command, check=True, capture_output=True, text=True).stdout.strip()
+
+
+def wait_for(what, condition, timeout=TIMEOUT):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        found = condition()
+        if found:
+            return found
+        time.sleep(0.2)
+    raise AssertionError("timed out waiting for " + what)
+
+
+def find_window(name):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + name + "$"],
+                           capture_output=True, text=True).stdout.split()
+    return found[0] if found else None
+
+
+class Shot:
+    """A window's picture as xwd takes it (ZPixmap, 24 or 32 bits per pixel)."""
+
+    def __init__(self, window):
+        data = subprocess.run(["xwd", "-silent", "-id", window], check=True, capture_output=True).stdout
+        fields = struct.unpack(">25I", data[:100])
+        header_size, width, height, byte_order = fields[0], fields[4], fields[5], fields[7]
+        bits_per_pixel, bytes_per_line, ncolors = fields[11], fields[12], fields[19]
+        assert bits_per_pixel in (24, 32), bits_per_pixel
+        self.width, self.height = width, height
+        self._data = data[header_size + 12 * ncolors:]
+        self._line, self._step, self._lsb = bytes_per_line, bits_per_pixel // 8, byte_order == 0
+
+    def rgb(self, x, y):
+        i = y * self._line + x * self._step
+        b, g, r = self._data[i], self._data[i + 1], self._data[i + 2]
+        return (r, g, b) if self._lsb else (b, g, r)
+
+    def ink(self, x, y, background):
+        """How dark a pixel is against its background, from 0 to 1."""
+        return max(0.0, (background - sum(self.rgb(x, y)) / 3) / background)
+
+    def save_png(self, path):
+        rows = b"".join(b"\0" + bytes(c for x in range(self.width) for c in self.rgb(x, y))
+                        for y in range(self.height))
+
+        def chunk(kind, body):
+            return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0))
+                    + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def alike(a, b, tolerance=40):
+    return all(abs(p - q) <= tolerance for p, q in zip(a, b))
+
+
+def compare_with_linux(windows, linux):
+    assert (windows.width, windows.height) == SIZE == (linux.width, linux.height), \
+        f"window sizes {windows.width}x{windows.height} and {linux.width}x{linux.height}, designed {SIZE}"
+    for place, (x, y) in PROBES.items():
+        assert alike(windows.rgb(x, y), linux.rgb(x, y)), \
+            f"{place} at {x},{y}: {windows.rgb(x, y)} on Windows, {linux.rgb(x, y)} on Linux"
+    same = sum(alike(windows.rgb(x, y), linux.rgb(x, y)) for y in range(SIZE[1]) for x in range(SIZE[0]))
+    share = same / (SIZE[0] * SIZE[1])
+    print(f"pixels alike with the Linux window: {share:.1%}")
+    assert share >= ALIKE_SHARE
+
+
+def ink(shot, box):
+    """The ink of a box's pixels as columns of rows, against the colour at the box's right edge."""
+    x0, y0, w, h = box
+    background = sum(shot.rgb(x0 + w - 1, y0 + h // 2)) / 3
+    return [[shot.ink(x, y, background) for y in range(y0, y0 + h)] for x in range(x0, x0 + w)]
+
+
+def runs(grid, threshold=0.3):
+    """The runs of neighbouring columns that carry ink, as (first, end) pairs."""
+    found, start = [], None
+    for i, column in enumerate(grid + [[0]]):
+        if max(column) > threshold and start is None:
+            start = i
+        elif max(column) <= threshold and start is not None:
+            found.append((start, i))
+            start = None
+    return found
+
+
+def pixel(grid, x, y):
+    return grid[x][y] if 0 <= x < len(grid) and 0 <= y < len(grid[x]) else 0.0
+
+
+def trimmed(grid):
+    """Columns and rows cut to the ink's bounding box."""
+    rows = [y for y in range(len(grid[0])) if any(column[y] > 0.3 for column in grid)]
+    return [column[rows[0]:rows[-1] + 1] for column in grid]
+
+
+def glyphs(grid, pieces):
+    """The pieces, each cut to its ink."""
+    return [trimmed(grid[a:b]) for a, b in pieces]
+
+
+def digit_templates(shot):
+    """The digits 0 to 9 as the workspace's entry shows them after typing "0123456789"."""
+    grid = ink(shot, ENTRY_TEXT)
+    pieces = runs(grid)
+    if pieces[-1][1] - pieces[-1][0] <= 2:  # the text cursor
+        pieces.pop()
+    assert len(pieces) == 10, f"the entry's digits stand apart: {pieces}"
+    return glyphs(grid, pieces)
+
+
+def read_number(shot, templates):
+    """The number on the workspace's label ("325 ="), read with the digits the entry showed."""
+    grid = ink(shot, NUMBER_LABEL)
+    pieces = runs(grid)
+    # The blank before "=" is the first gap wider than the gaps between digits.
+    last = next(i for i in range(len(pieces)) if i + 1 == len(pieces) or pieces[i + 1][0] - pieces[i][1] > 3)
+
+    def distance(template, digit, dx, dy):
+        width, height = max(len(template), len(digit)) + 1, max(len(template[0]), len(digit[0])) + 1
+        return sum((pixel(template, x, y) - pixel(digit, x + dx, y + dy)) ** 2
+                   for x in range(-1, width) for y in range(-1, height))
+
+    number = 0
+    for digit in glyphs(grid, pieces[:last + 1]):
+        number = number * 10 + min(range(10), key=lambda d: min(distance(templates[d], digit, dx, dy)
+                                                                for dx in (-1, 0, 1) for dy in (-1, 0, 1)))
+    return number
+
+
+def prime_factors(n):
+    factors, p = [], 2
+    while n > 1:
+        while n % p == 0:
+            factors.append(p)
+            n //= p
+        p += 1
+    return factors
+
+
+# Keys come from the X server (XTEST) to the window that has the focus, as a keyboard's do.
+def keys(*names):
+    run("xdotool", "key", "--delay", "50", *names)
+
+
+def type_text(text):
+    run("xdotool", "type", "--delay", "50", text)
+
+
+def main():
+    wine, exe, linux_program, out = sys.argv[1:5]
+
+    linux = subprocess.Popen([linux_program], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+    window = wait_for("the Linux window", lambda: find_window(TITLE))
+    time.sleep(1)
+    linux_shot = Shot(window)
+    linux_shot.save_png(os.path.join(out, "linux.png"))
+    linux.kill()
+    linux.wait()
+    wait_for("the Linux window to go", lambda: not find_window(TITLE))
+
+    program = subprocess.Popen([wine, exe])
+    window = wait_for("the Windows window", lambda: find_window(TITLE), timeout=120)
+    time.sleep(2)
+    windows_shot = Shot(window)
+    windows_shot.save_png(os.path.join(out, "windows.png"))
+    compare_with_linux(windows_shot, linux_shot)
+    run("xdotool", "windowfocus", window)
+
+    # Each number is read in its workspace, factorized there into primes and handed to the table.
+    templates = None
+    numbers = []
+    for k in (1, 2):
+        keys(f"alt+{k}")
+        time.sleep(1)
+        if templates is None:
+            type_text("0123456789")
+            time.sleep(1)
+            templates = digit_templates(Shot(window))
+            keys("ctrl+a", "BackSpace")
+        numbers.append(read_number(Shot(window), templates))
+        type_text("*".join(map(str, prime_factors(numbers[-1]))))
+        keys("Return")
+        time.sleep(1)
+        keys("alt+f")
+        time.sleep(1)
+    print("task numbers read from the window:", *numbers)
+
+    # The answer goes into the entry under the table once the table has opened ("Prüfen" with the entry
+    # empty puts the focus there): a single right number there is taken as the answer and gets its tick.
+    a, b = numbers
+    x0, y0, w, h = TICK
+
+    def ticked():
+        shot = Shot(window)
+        return any(g > 140 and r < 80 and b < 80 for r, g, b in
+                   (shot.rgb(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)))
+
+    time.sleep(3)
+    keys("alt+p")
+    for answer in (gcd(a, b), a * b // gcd(a, b)):
+        type_text(str(answer))
+        keys("Return")
+        time.sleep(1.5)
+        if ticked():
+            break
+        keys("ctrl+a", "BackSpace")
+    Shot(window).save_png(os.path.join(out, "answered.png"))
+    assert ticked(), "no tick after either answer"
+    print("task solved with the answer", answer)
+
+    keys("ctrl+q")
+    wait_for("the close question", lambda: find_window("Warnung"))
+    keys("Return")
+    assert program.wait(timeout=TIMEOUT) == 0
+    print("closed with Ctrl+Q and Ja")
+
+
+if __name__ == "__main__":
+    main()
