@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -182,6 +183,23 @@ class TestKeyboard : public QObject
         QCOMPARE(f.clicked, reachable ? QStringList{button} : QStringList{});
         if (!reachable)
             QCOMPARE(f.screen(), before);
+    }
+
+    // While a modal box is open no click reaches the window behind it, and no screen reader's press.
+    void aModalBoxTakesTheButtonsFromScreenReaders()
+    {
+        KeyboardFixture f;
+        QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(f.widget("OvalButtonOk"));
+        QVERIFY(!ok->state().invisible);
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Fehler"),
+                        QStringLiteral("Das Ergebnis ist leider falsch!"), QMessageBox::Ok, f.window());
+        box.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(ok->state().invisible);
+        ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(f.clicked, QStringList());
+        box.accept();
+        QVERIFY(!ok->state().invisible);
     }
 
     // Whatever reaches a button's click, even one that does not look at the window, a step acts only
