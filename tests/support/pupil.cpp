@@ -1,6 +1,7 @@
 #include "support/pupil.h"
 
 #include "support/factorization.h"
+#include "support/mouse.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -10,13 +11,17 @@
 #include <QTimer>
 #include <numeric>
 
+QWidget *Pupil::hitAtMiddleOf(const QWidget *control) const
+{
+    QWidget *hit = m_window->childAt(control->mapTo(m_window, control->rect().center()));
+    return hit ? hit : m_window;
+}
+
 void Pupil::click(QWidget *widget) const
 {
     // Through the window, so whatever lies on top at that point gets the click.
     const QPoint inWindow = widget->mapTo(m_window, widget->rect().center());
-    QWidget *target = m_window->childAt(inWindow);
-    if (!target)
-        target = m_window;
+    QWidget *target = hitAtMiddleOf(widget);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(m_window, inWindow));
 }
 
@@ -120,17 +125,17 @@ void Pupil::sortTiles(int k, const Step &eachMove) const
     for (QWidget *tile : controls<QWidget>(QStringLiteral("PFaktor[%1]").arg(k))) {
         if (tile->isHidden())
             return;
-        const QPoint grab = tile->rect().center();
         const QPoint from = tile->pos();
         const QPoint to(left, targetRow->y() + 1);
-        QTest::mousePress(tile, Qt::LeftButton, {}, grab);
+        Mouse mouse;
+        mouse.grab(tile, Qt::LeftButton);
         // A pupil's hand moves in steps of a few pixels.
         constexpr int kSteps = 16;
         for (int step = 1; step <= kSteps; ++step) {
             const QPoint at = from + (to - from) * step / kSteps;
-            eachMove([tile, at, grab] { QTest::mouseMove(tile, tile->mapFromParent(at + grab)); });
+            eachMove([&mouse, tile, at] { mouse.moveTo(tile, at); });
         }
-        QTest::mouseRelease(tile, Qt::LeftButton, {}, tile->mapFromParent(to + grab));
+        mouse.release(tile, Qt::LeftButton);
         if (tile->y() == from.y())
             qFatal("tile %s was not taken into its target row", qPrintable(tile->objectName()));
         left = tile->x() + tile->width() + 6;

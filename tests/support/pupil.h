@@ -35,6 +35,9 @@ class Pupil
         return found;
     }
 
+    // What a click in the middle of the control hits: the control itself, or what lies on top of it
+    // there (the window where nothing does).
+    QWidget *hitAtMiddleOf(const QWidget *control) const;
     // Clicks a control the way a pupil does: the left button in its middle, on the window.
     void click(QWidget *widget) const;
     void click(const QString &name) const { click(control(name)); }

@@ -76,7 +76,7 @@ QString RandomPupil::clickOvalButton()
 
 QString RandomPupil::clickButton(QWidget *button)
 {
-    const QWidget *top = ui.window->childAt(button->mapTo(ui.window, button->rect().center()));
+    const QWidget *top = m_fixture.hitAtMiddleOf(button);
     m_fixture.click(button);
     const QString hits = top == button ? QString() : QStringLiteral(" (hits %1)").arg(nameOf(top));
     return QStringLiteral("click %1%2").arg(nameOf(button), hits);
@@ -88,8 +88,7 @@ QString RandomPupil::clickButton(QWidget *button)
 QString RandomPupil::pressWithoutTheMouse()
 {
     TOvalButton *button = m_dice.pickOf(ui.ovalButtons);
-    const bool reachable = button->isVisible() &&
-                           ui.window->childAt(button->mapTo(ui.window, button->rect().center())) == button;
+    const bool reachable = button->isVisible() && m_fixture.hitAtMiddleOf(button) == button;
     const bool byAccessibility = m_dice.chance(70);
     const QString before = reachable ? QString() : m_fixture.screen();
     if (byAccessibility)
