@@ -4,9 +4,10 @@ platform on the X server named by DISPLAY (no window manager), compared with the
 the same server, worked by keys from the X server, and closed with Ctrl+Q and "Ja".
 
 Usage: smoke-test.py WINE ZERLIX_EXE LINUX_ZERLIX OUT_DIR
-Leaves the screenshots windows.png, linux.png (both at the start) and answered.png in OUT_DIR to be
-looked at. The task's numbers are read from the window: each workspace shows its number in the face
-of its entry, where the digits 0 to 9 are typed first to learn their look.
+Leaves the screenshots windows.png, linux.png (both at the start), digits.png, workspace-1.png,
+workspace-2.png and answered.png in OUT_DIR to be looked at. The task's numbers are read from the
+window: each workspace shows its number in the face of its entry, where the digits 0 to 9 are typed
+first to learn their look.
 """
 
 import os
@@ -150,18 +151,31 @@ def digit_templates(shot):
     """The digits 0 to 9 as the workspace's entry shows them after typing "0123456789"."""
     grid = ink(shot, ENTRY_TEXT)
     pieces = runs(grid)
-    if pieces[-1][1] - pieces[-1][0] <= 2:  # the text cursor
-        pieces.pop()
     assert len(pieces) == 10, f"the entry's digits stand apart: {pieces}"
     return glyphs(grid, pieces)
+
+
+def split_touching(grid, pieces, templates):
+    """The pieces with each one wider than any digit cut where its ink is thinnest: antialiased
+    neighbours such as "11" touch."""
+    # A glyph may come out a pixel wider or narrower in the label than in the entry.
+    widest = max(len(t) for t in templates) + 1
+    narrowest = min(len(t) for t in templates) - 1
+
+    def split(a, b):
+        if b - a <= widest or b - a < 2 * narrowest:
+            return [(a, b)]
+        cut = min(range(a + narrowest, b - narrowest + 1), key=lambda x: sum(grid[x]))
+        return split(a, cut) + split(cut, b)
+
+    return [part for a, b in pieces for part in split(a, b)]
 
 
 def read_number(shot, templates):
     """The number on the workspace's label ("325 ="), read with the digits the entry showed."""
     grid = ink(shot, NUMBER_LABEL)
-    pieces = runs(grid)
-    # The blank before "=" is the first gap wider than the gaps between digits.
-    last = next(i for i in range(len(pieces)) if i + 1 == len(pieces) or pieces[i + 1][0] - pieces[i][1] > 3)
+    # The label is right-aligned: its last piece is the "=".
+    pieces = split_touching(grid, runs(grid)[:-1], templates)
 
     def distance(template, digit, dx, dy):
         width, height = max(len(template), len(digit)) + 1, max(len(template[0]), len(digit[0])) + 1
@@ -169,7 +183,7 @@ def read_number(shot, templates):
                    for x in range(-1, width) for y in range(-1, height))
 
     number = 0
-    for digit in glyphs(grid, pieces[:last + 1]):
+    for digit in glyphs(grid, pieces):
         number = number * 10 + min(range(10), key=lambda d: min(distance(templates[d], digit, dx, dy)
                                                                 for dx in (-1, 0, 1) for dy in (-1, 0, 1)))
     return number
@@ -221,11 +235,18 @@ def main():
         keys(f"alt+{k}")
         time.sleep(1)
         if templates is None:
+            # The digits are learned with the focus one step on, so that no blinking text cursor
+            # touches the "9".
             type_text("0123456789")
+            keys("Tab")
             time.sleep(1)
-            templates = digit_templates(Shot(window))
-            keys("ctrl+a", "BackSpace")
-        numbers.append(read_number(Shot(window), templates))
+            digits = Shot(window)
+            digits.save_png(os.path.join(out, "digits.png"))
+            templates = digit_templates(digits)
+            keys("shift+Tab", "ctrl+a", "BackSpace")
+        workspace = Shot(window)
+        workspace.save_png(os.path.join(out, f"workspace-{k}.png"))
+        numbers.append(read_number(workspace, templates))
         type_text("*".join(map(str, prime_factors(numbers[-1]))))
         keys("Return")
         time.sleep(1)
@@ -253,7 +274,7 @@ def main():
             break
         keys("ctrl+a", "BackSpace")
     Shot(window).save_png(os.path.join(out, "answered.png"))
-    assert ticked(), "no tick after either answer"
+    assert ticked(), f"no tick after the answers for {a} and {b}: were the numbers read right (workspace-*.png)?"
     print("task solved with the answer", answer)
 
     keys("ctrl+q")
