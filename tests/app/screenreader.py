@@ -28,6 +28,9 @@ from collections import namedtuple
 
 import gi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from xpupil import press, prime_factors, type_text  # noqa: E402
+
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
@@ -141,24 +144,6 @@ def focused(root):
 def focused_name(root):
     obj = focused(root)
     return obj.get_name() if obj else None
-
-
-def press(*keys):
-    subprocess.run(["xdotool", "key", "--delay", "40", *keys], check=True)
-
-
-def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
-
-
-def prime_factors(n):
-    factors, p = [], 2
-    while n > 1:
-        while n % p == 0:
-            factors.append(p)
-            n //= p
-        p += 1
-    return factors
 
 
 def check_german_names(root, where):

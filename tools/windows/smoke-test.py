@@ -18,6 +18,9 @@ import time
 import zlib
 from math import gcd
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support"))
+from xpupil import press, prime_factors, type_text  # noqa: E402
+
 TIMEOUT = 60
 TITLE = "Zerlix - ggT und kgV mit Primfaktoren"
 SIZE = (736, 573)
@@ -189,25 +192,6 @@ def read_number(shot, templates):
     return number
 
 
-def prime_factors(n):
-    factors, p = [], 2
-    while n > 1:
-        while n % p == 0:
-            factors.append(p)
-            n //= p
-        p += 1
-    return factors
-
-
-# Keys come from the X server (XTEST) to the window that has the focus, as a keyboard's do.
-def keys(*names):
-    run("xdotool", "key", "--delay", "50", *names)
-
-
-def type_text(text):
-    run("xdotool", "type", "--delay", "50", text)
-
-
 def main():
     wine, exe, linux_program, out = sys.argv[1:5]
 
@@ -232,25 +216,25 @@ def main():
     templates = None
     numbers = []
     for k in (1, 2):
-        keys(f"alt+{k}")
+        press(f"alt+{k}")
         time.sleep(1)
         if templates is None:
             # The digits are learned with the focus one step on, so that no blinking text cursor
             # touches the "9".
             type_text("0123456789")
-            keys("Tab")
+            press("Tab")
             time.sleep(1)
             digits = Shot(window)
             digits.save_png(os.path.join(out, "digits.png"))
             templates = digit_templates(digits)
-            keys("shift+Tab", "ctrl+a", "BackSpace")
+            press("shift+Tab", "ctrl+a", "BackSpace")
         workspace = Shot(window)
         workspace.save_png(os.path.join(out, f"workspace-{k}.png"))
         numbers.append(read_number(workspace, templates))
         type_text("*".join(map(str, prime_factors(numbers[-1]))))
-        keys("Return")
+        press("Return")
         time.sleep(1)
-        keys("alt+f")
+        press("alt+f")
         time.sleep(1)
     print("task numbers read from the window:", *numbers)
 
@@ -265,21 +249,21 @@ def main():
                    (shot.rgb(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)))
 
     time.sleep(3)
-    keys("alt+p")
+    press("alt+p")
     for answer in (gcd(a, b), a * b // gcd(a, b)):
         type_text(str(answer))
-        keys("Return")
+        press("Return")
         time.sleep(1.5)
         if ticked():
             break
-        keys("ctrl+a", "BackSpace")
+        press("ctrl+a", "BackSpace")
     Shot(window).save_png(os.path.join(out, "answered.png"))
     assert ticked(), f"no tick after the answers for {a} and {b}: were the numbers read right (workspace-*.png)?"
     print("task solved with the answer", answer)
 
-    keys("ctrl+q")
+    press("ctrl+q")
     wait_for("the close question", lambda: find_window("Warnung"))
-    keys("Return")
+    press("Return")
     assert program.wait(timeout=TIMEOUT) == 0
     print("closed with Ctrl+Q and Ja")
 
