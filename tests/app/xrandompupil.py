@@ -15,10 +15,11 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from xpupil import Windows, click, drag, press  # noqa: E402
+from xpupil import Windows, click, drag, press, start_window_manager  # noqa: E402
 
 KEYS = (["Return", "BackSpace", "Delete", "Tab", "Escape", "space", "Home", "End", "Left", "Right", "Up",
          "Down", "plus", "asterisk", "minus", "a", "x", "adiaeresis", "F1", "ctrl+v", "shift+Insert",
@@ -105,8 +106,8 @@ def main():
     print("seed %d" % seed, flush=True)
     rng = random.Random(seed)
     for manager in ("openbox", None):
-        wm = subprocess.Popen([manager], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) if manager else None
-        time.sleep(1 if wm else 0)
+        with tempfile.TemporaryDirectory() as directory:
+            wm = start_window_manager(directory) if manager else None
         try:
             for clipboard in (None, "12*3 a+ b\n" * 50):
                 name = "%s, clipboard %s" % (manager or "no window manager", "filled" if clipboard else "empty")

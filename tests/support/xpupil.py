@@ -3,6 +3,7 @@ has the focus), clicks and drags as the mouse makes them, and the prime factors 
 workspace row. Also what the server knows of a program's windows: which are shown, and whether the
 program still answers."""
 
+import os
 import subprocess
 import time
 
@@ -31,6 +32,17 @@ def drag(start, end, steps=5):
         moves += ["mousemove", str(x), str(y), "sleep", "0.02"]
     subprocess.run(["xdotool", "mousemove", str(start[0]), str(start[1]), "mousedown", "1", *moves,
                     "mouseup", "1"], check=True, capture_output=True)
+
+
+def start_window_manager(directory, timeout=15):
+    """Starts openbox and waits until it manages the screen; directory holds its sign of readiness."""
+    ready = os.path.join(directory, "ready")
+    wm = subprocess.Popen(["openbox", "--sm-disable", "--startup", "touch " + ready])
+    end = time.monotonic() + timeout
+    while not os.path.exists(ready):
+        assert time.monotonic() < end, "openbox did not start"
+        time.sleep(0.05)
+    return wm
 
 
 def prime_factors(n):
