@@ -6,6 +6,7 @@
 #include "widgets/fonts.h"
 #include "widgets/formwindow.h"
 #include "widgets/germantexts.h"
+#include "widgets/windowactivation.h"
 #include "widgets/windowscale.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ std::unique_ptr<TForm1> startZerlix(Environment environment)
     loadBundledFonts();
     installGermanQtTexts();
     installAccessibility();
+    keepWindowsActiveWithoutWindowManager();
     scaleWindowsToFitScreen(TForm::kDesignedSize);
 
     auto Form1 = std::make_unique<TForm1>(std::move(environment));

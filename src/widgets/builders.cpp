@@ -56,6 +56,8 @@ TEdit *createEntry(QWidget *parent, const QString &name, const QRect &geometry, 
     entry->setFont(uiFont(19));
     entry->setAccessibleName(accessibleName);
     entry->setKeyFilter(std::move(filter));
+    // On-screen keyboards offer their pad of digits and "*", which is all an entry takes.
+    entry->setInputMethodHints(Qt::ImhDialableCharactersOnly | Qt::ImhNoPredictiveText);
     return entry;
 }
 

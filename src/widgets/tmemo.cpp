@@ -2,8 +2,6 @@
 
 #include "stacking.h"
 
-#include <QScrollBar>
-
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
     setFrameShape(QFrame::NoFrame);
@@ -13,6 +11,8 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
     document()->setDocumentMargin(0);
     // Tab moves on to the next control, so the keyboard never gets caught in a text box.
     setTabChangesFocus(true);
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     placeOnTop(this, Layer::Windowed);
 }
 

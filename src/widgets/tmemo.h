@@ -2,7 +2,10 @@
 
 #include <QPlainTextEdit>
 
-// A borderless multi-line text box in its panel's colour; its text stays editable.
+// A borderless multi-line text box in its panel's colour that the program fills: the pupil can select
+// and copy its text, never change it. Being read-only also keeps it off Qt 6.4's paste into a plain
+// text box, which takes the first format of the clipboard's data unchecked and so crashes when the
+// clipboard is empty (no format at all).
 class TMemo : public QPlainTextEdit
 {
     Q_OBJECT

@@ -29,7 +29,7 @@ from collections import namedtuple
 import gi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from xpupil import press, prime_factors, type_text  # noqa: E402
+from xpupil import press, prime_factors, start_window_manager, type_text  # noqa: E402
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
@@ -156,16 +156,6 @@ def check_german_names(root, where):
         role = obj.get_role_name()
         assert name, f"{where}: a focusable {role} without a name"
         assert name.lower() not in ENGLISH_DEFAULTS, f"{where}: a focusable {role} named {name!r}"
-
-
-def start_window_manager(directory):
-    ready = os.path.join(directory, "ready")
-    wm = subprocess.Popen(["openbox", "--sm-disable", "--startup", "touch " + ready])
-    end = time.monotonic() + TIMEOUT
-    while not os.path.exists(ready):
-        assert time.monotonic() < end, "openbox did not start"
-        time.sleep(0.05)
-    return wm
 
 
 class Run:

@@ -284,13 +284,12 @@ class TestFormInfo : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(&info));
         QCOMPARE(info.geometry(), f.window()->geometry());
 
-        // The pupil clicks into the box and types at its end.
+        // The pupil selects a word in the box.
         QVERIFY(QTest::qWaitForWindowActive(&info));
-        QTest::mouseClick(named<TMemo>(info, "Memo1")->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::keyClick(info.windowHandle(), Qt::Key_End, Qt::ControlModifier);
-        for (const QChar c : QStringLiteral(" Notiz"))
-            QTest::sendKeyEvent(QTest::Click, info.windowHandle(), Qt::Key(c.toUpper().unicode()), QString(c),
-                                {});
+        auto *memo1 = named<TMemo>(info, "Memo1");
+        QTest::mouseDClick(memo1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        const QString selected = memo1->textCursor().selectedText();
+        QCOMPARE(selected, QStringLiteral("Mit"));
         info.move(info.pos() + QPoint(40, 30));
         const QPoint moved = info.pos();
 
@@ -307,7 +306,7 @@ class TestFormInfo : public QObject
         f.click(infoButton);
         QVERIFY(info.isVisible());
         QCOMPARE(info.pos(), moved);
-        QVERIFY(named<TMemo>(info, "Memo1")->toPlainText().endsWith(QStringLiteral("durch: Notiz")));
+        QCOMPARE(memo1->textCursor().selectedText(), selected);
     }
 
     void infoRestoresAMinimizedInfoWindow()

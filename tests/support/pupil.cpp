@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -54,6 +55,27 @@ void Pupil::paste(QWidget *entry) const
     if (!entry->hasFocus())
         click(entry);
     key(Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+}
+
+namespace {
+// Between two keys, as a quick pupil types (the same as in xpupil.py).
+const QString kXKeyDelayMs = QStringLiteral("50");
+
+void xdotool(const QStringList &arguments)
+{
+    if (QProcess::execute(QStringLiteral("xdotool"), arguments) != 0)
+        qFatal("xdotool %s failed", qPrintable(arguments.join(u' ')));
+}
+} // namespace
+
+void Pupil::pressOnXServer(const QStringList &keys)
+{
+    xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), kXKeyDelayMs} + keys);
+}
+
+void Pupil::typeOnXServer(const QString &text)
+{
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), kXKeyDelayMs, text});
 }
 
 void Pupil::commit(const QString &text) const

@@ -53,6 +53,10 @@ class Pupil
     void paste(QWidget *entry) const;
     // Text committed by a dead key or an input method to whatever has the focus.
     void commit(const QString &text) const;
+    // Keys as the X server sends them to the window that has its focus ("alt+1", "Return"), through
+    // xdotool, as tests/support/xpupil.py presses them; the server decides where they go.
+    static void pressOnXServer(const QStringList &keys);
+    static void typeOnXServer(const QString &text);
     // Delivers up to n ticks of the named timer, each as its timeout signal, while the timer runs;
     // gives how many were delivered.
     int tick(const QString &timerName, int n) const;
