@@ -1,6 +1,7 @@
 // Each panel works on its own, without the main window: what it needs comes in through its
 // constructor, what it has to tell comes out through its signals.
 #include "factorize/factorizeworkspace.h"
+#include "run/runmodel.h"
 #include "slalom/slalomboard.h"
 #include "support/testenvironment.h"
 #include "task/taskgen.h"
@@ -8,6 +9,7 @@
 #include "widgets/tovalbutton.h"
 
 #include <QApplication>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -19,13 +21,18 @@ class TestPanelsAlone : public QObject
   private slots:
     void slalomBoardCountsTenTasksAndNoMore()
     {
+        RunModel run([generator = QRandomGenerator(10)](int n) mutable { return int(generator.bounded(n)); });
         QWidget window;
-        SlalomBoard board(&window);
+        SlalomBoard board(run, &window);
         board.createGates();
         board.createTaskListLabels();
-        for (int n = 1; n <= 12; ++n)
-            board.AufgabeRichtig();
-        QCOMPARE(board.geloest(), unsigned(kTasksPerRun));
+        for (int n = 1; n <= 12; ++n) {
+            (void)run.poseTask();
+            (void)run.takeAnswer(run.task().Ergebnis);
+        }
+        QCOMPARE(run.solvedCount(), kTasksPerRun);
+        for (const char *entry : {"LTafelAufgabe[0]", "LTafelErgebnis[9]"})
+            QVERIFY2(!board.findChild<QWidget *>(QLatin1String(entry))->isHidden(), entry);
         QVERIFY(!board.findChild<QTimer *>(QStringLiteral("Timer2"))->isActive());
         QCOMPARE(board.accessibleName(), SlalomBoard::slalomProgress(10));
     }

@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "factorize/factorizeworkspace.h"
+#include "run/runmodel.h"
 #include "slalom/slalomboard.h"
 #include "table/primefactortable.h"
 #include "task/answerline.h"
@@ -36,7 +37,7 @@ QString FormFixture::screen() const
 
 TaskStage::Stage FormFixture::taskStage() const
 {
-    return control<AnswerLine>(QStringLiteral("Panel2"))->stage().stage();
+    return run()->taskStage().stage();
 }
 
 bool FormFixture::workspaceOpen() const
@@ -61,17 +62,17 @@ bool FormFixture::numberLoaded(int k) const
 
 Task FormFixture::task() const
 {
-    return m_form->task();
+    return run()->task();
 }
 
 int FormFixture::taskNumber() const
 {
-    return m_form->aufgabenNr();
+    return run()->taskStage().taskNumber();
 }
 
 unsigned FormFixture::solvedCount() const
 {
-    return control<SlalomBoard>(QStringLiteral("Panel1"))->geloest();
+    return unsigned(run()->solvedCount());
 }
 
 int FormFixture::openNumber() const
@@ -117,12 +118,18 @@ Qt::MouseButton FormFixture::dragButton() const
 
 void FormFixture::progressStep() const
 {
-    control<SlalomBoard>(QStringLiteral("Panel1"))->AufgabeRichtig();
+    (void)run()->poseTask();
+    (void)run()->takeAnswer(run()->task().Ergebnis);
 }
 
 void FormFixture::tilePressFrom(QObject *sender) const
 {
     table()->NewMouseDown(sender, Qt::LeftButton, 3, 3);
+}
+
+RunModel *FormFixture::run() const
+{
+    return m_form->findChild<RunModel *>();
 }
 
 PrimeFactorTable *FormFixture::table() const
