@@ -38,8 +38,8 @@ TForm1::TForm1(Environment environment, QWidget *parent)
     m_run = new RunModel(m_environment.random, this);
     // The panels in their designed order, which is also their stacking order.
     m_board = new SlalomBoard(*m_run, this);
-    m_workspace = new FactorizeWorkspace(m_run->task(), m_environment, this);
-    m_table = new PrimeFactorTable(m_run->task(), m_environment, this);
+    m_workspace = new FactorizeWorkspace(*m_run, m_environment, this);
+    m_table = new PrimeFactorTable(*m_run, m_environment, this);
     m_answerLine = new AnswerLine(*m_run, m_environment, this);
 
     connect(m_OvalButtonEnde, &TOvalButton::clicked, this, &TForm1::OvalButtonEndeClick);
@@ -50,8 +50,7 @@ TForm1::TForm1(Environment environment, QWidget *parent)
     connect(m_OvalButtonPfd2, &TOvalButton::clicked, this, &TForm1::OvalButtonPfd2Click);
     // Direct connections: each step completes before the handler that caused it returns, also while a
     // modal box lets timer ticks in.
-    connect(m_workspace, &FactorizeWorkspace::factorizationFinished, this, &TForm1::handOverFactorization,
-            Qt::DirectConnection);
+    connect(m_run, &RunModel::factorizationLoaded, this, &TForm1::showWorkspaceButtons, Qt::DirectConnection);
     connect(m_table, &PrimeFactorTable::answerFound, m_answerLine, &AnswerLine::enterAnswer,
             Qt::DirectConnection);
     connect(m_run, &RunModel::taskPosed, this, &TForm1::resetAidsForTask, Qt::DirectConnection);
@@ -106,14 +105,13 @@ void TForm1::resetAidsForTask()
     m_table->resetForTask();
     showWorkspaceButtons();
     m_OvalButtonNaechsteAufgabe->hide();
-    m_workspace->forgetFactors();
 }
 
 void TForm1::showWorkspaceButtons()
 {
     const bool open = m_run->taskStage().takesAnswer();
-    m_OvalButtonPfd1->setVisible(open && !m_table->stage().isLoaded(0));
-    m_OvalButtonPfd2->setVisible(open && !m_table->stage().isLoaded(1));
+    m_OvalButtonPfd1->setVisible(open && !m_run->tableStage().isLoaded(0));
+    m_OvalButtonPfd2->setVisible(open && !m_run->tableStage().isLoaded(1));
 }
 
 void TForm1::OvalButtonNaechsteAufgabeClick()
@@ -133,24 +131,7 @@ void TForm1::OvalButtonPfd2Click()
 
 void TForm1::openWorkspace(int k)
 {
-    // A number's workspace opens while its task is open, its factors are not yet in the table, and no
-    // workspace lies over its button.
-    if (!m_run->taskStage().takesAnswer() || m_workspace->stage().isOpen() || m_table->stage().isLoaded(k))
-        return;
-    // No tile follows the mouse while a number is being factorized.
-    m_table->deactivate();
-    m_workspace->Primfaktordarstellung(k);
-}
-
-void TForm1::handOverFactorization(int k, const QList<std::int32_t> &factors)
-{
-    if (!m_table->loadFactorization(k, factors))
-        return;
-    // A loaded number cannot be opened again in this task.
-    showWorkspaceButtons();
-    m_workspace->close();
-    if (m_table->stage().bothLoaded())
-        m_table->openTable();
+    (void)m_run->openWorkspace(k);
 }
 
 void TForm1::closeSolvedTask()
@@ -158,7 +139,6 @@ void TForm1::closeSolvedTask()
     // The next task is offered until the tenth is solved.
     m_OvalButtonNaechsteAufgabe->setVisible(m_run->taskStage().canPose());
     m_table->closeForSolvedTask();
-    m_workspace->close();
     showWorkspaceButtons();
 }
 

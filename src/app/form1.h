@@ -3,9 +3,7 @@
 #include "widgets/environment.h"
 #include "widgets/formwindow.h"
 
-#include <QList>
 #include <QWidget>
-#include <cstdint>
 #include <memory>
 
 class AnswerLine;
@@ -16,8 +14,7 @@ class SlalomBoard;
 class TOvalButton;
 
 // The main window. It composes the panels around the run, owns the window-level buttons, and runs the
-// steps that cross panels: handing a finished factorization to the table, and a right answer closing
-// the aids.
+// steps that cross panels: the aids back to their start for a new task, and closed once it is solved.
 class TForm1 : public TForm
 {
     Q_OBJECT
@@ -49,7 +46,6 @@ class TForm1 : public TForm
     void OvalButtonPfd1Click();
     void OvalButtonPfd2Click();
     void openWorkspace(int k);
-    void handOverFactorization(int k, const QList<std::int32_t> &factors);
     void closeSolvedTask();
 
     Environment m_environment;

@@ -24,6 +24,11 @@ RunModel::Step RunModel::poseTask()
         return Step::Refused;
     m_task = drawTask(m_random);
     (void)m_taskStage.pose();
+    // Every aid back to its start.
+    m_workspaceStage.close();
+    m_workspaceRows.clear();
+    m_factors = {};
+    m_tableStage = {};
     emit taskPosed();
     return Step::Taken;
 }
@@ -35,6 +40,11 @@ RunModel::Answer RunModel::takeAnswer(std::int32_t value)
     if (value != m_task.Ergebnis)
         return Answer::Wrong;
     (void)m_taskStage.solve();
+    const bool workspaceWasOpen = m_workspaceStage.isOpen();
+    m_workspaceStage.close();
+    m_tableStage.close();
     emit taskSolved();
+    if (workspaceWasOpen)
+        emit workspaceClosed();
     return Answer::Right;
 }

@@ -1,11 +1,8 @@
 #include "support/formfixture.h"
 
 #include "app/form1.h"
-#include "factorize/factorizeworkspace.h"
 #include "run/runmodel.h"
-#include "slalom/slalomboard.h"
 #include "table/primefactortable.h"
-#include "task/answerline.h"
 #include "widgets/accessibility.h"
 #include "widgets/fonts.h"
 #include "widgets/germantexts.h"
@@ -42,22 +39,22 @@ TaskStage::Stage FormFixture::taskStage() const
 
 bool FormFixture::workspaceOpen() const
 {
-    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->stage().isOpen();
+    return run()->workspaceStage().isOpen();
 }
 
 bool FormFixture::rowAccepted() const
 {
-    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->stage().rowAccepted();
+    return run()->workspaceStage().rowAccepted();
 }
 
 TableStage::Stage FormFixture::tableStage() const
 {
-    return table()->stage().stage();
+    return run()->tableStage().stage();
 }
 
 bool FormFixture::numberLoaded(int k) const
 {
-    return table()->stage().isLoaded(k);
+    return run()->tableStage().isLoaded(k);
 }
 
 Task FormFixture::task() const
@@ -77,28 +74,28 @@ unsigned FormFixture::solvedCount() const
 
 int FormFixture::openNumber() const
 {
-    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->stage().number();
+    return run()->workspaceStage().number();
 }
 
 int FormFixture::row() const
 {
-    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->stage().row();
+    return run()->workspaceStage().row();
 }
 
 QList<int> FormFixture::factors(int k) const
 {
-    const QList<std::int32_t> factors = control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->faktoren(k);
+    const QList<std::int32_t> &factors = run()->factors(k);
     return QList<int>(factors.begin(), factors.end());
 }
 
 bool FormFixture::tableActive() const
 {
-    return table()->tabelleAktiv();
+    return run()->tilesCanMove();
 }
 
 int FormFixture::revealStep() const
 {
-    return table()->animSchritt();
+    return run()->tableStage().revealStep();
 }
 
 int FormFixture::rightEdge() const
