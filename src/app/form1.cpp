@@ -5,6 +5,7 @@
 #include "app/unscramble.h"
 #include "factorize/factorizeworkspace.h"
 #include "info/forminfo.h"
+#include "run/runmodel.h"
 #include "slalom/slalomboard.h"
 #include "table/primefactortable.h"
 #include "task/answerline.h"
@@ -34,11 +35,12 @@ TForm1::TForm1(Environment environment, QWidget *parent)
         createOvalButton(this, QStringLiteral("OvalButtonInfo"), {279, 537, 114, 33}, QStringLiteral("Info"),
                          FontStyle::Regular, QStringLiteral(":/pictures/glyph_cross.svg"), 10);
 
+    m_run = new RunModel(m_environment.random, this);
     // The panels in their designed order, which is also their stacking order.
-    m_board = new SlalomBoard(this);
-    m_workspace = new FactorizeWorkspace(m_task, m_environment, this);
-    m_table = new PrimeFactorTable(m_task, m_environment, this);
-    m_answerLine = new AnswerLine(m_task, m_environment, this);
+    m_board = new SlalomBoard(*m_run, this);
+    m_workspace = new FactorizeWorkspace(*m_run, m_environment, this);
+    m_table = new PrimeFactorTable(*m_run, m_environment, this);
+    m_answerLine = new AnswerLine(*m_run, m_environment, this);
 
     connect(m_OvalButtonEnde, &TOvalButton::clicked, this, &TForm1::OvalButtonEndeClick);
     connect(m_OvalButtonInfo, &TOvalButton::clicked, this, &TForm1::OvalButtonInfoClick);
@@ -48,11 +50,11 @@ TForm1::TForm1(Environment environment, QWidget *parent)
     connect(m_OvalButtonPfd2, &TOvalButton::clicked, this, &TForm1::OvalButtonPfd2Click);
     // Direct connections: each step completes before the handler that caused it returns, also while a
     // modal box lets timer ticks in.
-    connect(m_workspace, &FactorizeWorkspace::factorizationFinished, this, &TForm1::handOverFactorization,
-            Qt::DirectConnection);
+    connect(m_run, &RunModel::factorizationLoaded, this, &TForm1::showWorkspaceButtons, Qt::DirectConnection);
     connect(m_table, &PrimeFactorTable::answerFound, m_answerLine, &AnswerLine::enterAnswer,
             Qt::DirectConnection);
-    connect(m_answerLine, &AnswerLine::answerAccepted, this, &TForm1::closeSolvedTask, Qt::DirectConnection);
+    connect(m_run, &RunModel::taskPosed, this, &TForm1::resetAidsForTask, Qt::DirectConnection);
+    connect(m_run, &RunModel::taskSolved, this, &TForm1::closeSolvedTask, Qt::DirectConnection);
 
     FormCreate();
     installButtonShortcuts(this,
@@ -91,28 +93,25 @@ void TForm1::FormCreate()
 
 void TForm1::Aufgabe()
 {
-    // A task is posed at start-up and after each right answer, ten in a run.
-    if (!m_answerLine->stage().canPose())
-        return;
-    m_task = drawTask(m_environment.random);
-    m_answerLine->openTask();
-    const int n = aufgabenNr();
-    const QString kind = m_task.IstGgT ? QStringLiteral("ggT") : QStringLiteral("kgV");
+    // A task is posed at start-up and after each right answer, ten in a run; the panels follow the run.
+    (void)m_run->poseTask();
+}
 
+void TForm1::resetAidsForTask()
+{
     const QString pfdCaption = QStringLiteral("Primfaktordarstellung der Zahl ");
-    m_OvalButtonPfd1->setText(pfdCaption + QString::number(m_task.Zahlen[0]));
-    m_OvalButtonPfd2->setText(pfdCaption + QString::number(m_task.Zahlen[1]));
-    m_OvalButtonPfd1->show();
-    m_OvalButtonPfd2->show();
-
-    // Every aid back to its start.
+    m_OvalButtonPfd1->setText(pfdCaption + QString::number(m_run->task().Zahlen[0]));
+    m_OvalButtonPfd2->setText(pfdCaption + QString::number(m_run->task().Zahlen[1]));
     m_table->resetForTask();
+    showWorkspaceButtons();
     m_OvalButtonNaechsteAufgabe->hide();
-    m_workspace->forgetFactors();
+}
 
-    m_board->setTaskListEntry(
-        n, QStringLiteral("%1(%2;%3)").arg(kind).arg(m_task.Zahlen[0]).arg(m_task.Zahlen[1]),
-        m_task.Ergebnis);
+void TForm1::showWorkspaceButtons()
+{
+    const bool open = m_run->taskStage().takesAnswer();
+    m_OvalButtonPfd1->setVisible(open && !m_run->tableStage().isLoaded(0));
+    m_OvalButtonPfd2->setVisible(open && !m_run->tableStage().isLoaded(1));
 }
 
 void TForm1::OvalButtonNaechsteAufgabeClick()
@@ -130,58 +129,28 @@ void TForm1::OvalButtonPfd2Click()
     openWorkspace(1);
 }
 
-int TForm1::aufgabenNr() const
-{
-    return m_answerLine->stage().taskNumber();
-}
-
 void TForm1::openWorkspace(int k)
 {
-    // A number's workspace opens while its task is open, its factors are not yet in the table, and no
-    // workspace lies over its button.
-    if (!m_answerLine->stage().takesAnswer() || m_workspace->stage().isOpen() || m_table->stage().isLoaded(k))
-        return;
-    // No tile follows the mouse while a number is being factorized.
-    m_table->deactivate();
-    m_workspace->Primfaktordarstellung(k);
-}
-
-void TForm1::handOverFactorization(int k, const QList<std::int32_t> &factors)
-{
-    if (!m_table->loadFactorization(k, factors))
-        return;
-    // A loaded number cannot be opened again in this task.
-    (k == 0 ? m_OvalButtonPfd1 : m_OvalButtonPfd2)->hide();
-    m_workspace->close();
-    if (m_table->stage().bothLoaded())
-        m_table->openTable();
+    (void)m_run->openWorkspace(k);
 }
 
 void TForm1::closeSolvedTask()
 {
     // The next task is offered until the tenth is solved.
-    m_OvalButtonNaechsteAufgabe->setVisible(m_answerLine->stage().stage() == TaskStage::Stage::Solved);
+    m_OvalButtonNaechsteAufgabe->setVisible(m_run->taskStage().canPose());
     m_table->closeForSolvedTask();
-    m_workspace->close();
-    m_OvalButtonPfd1->hide();
-    m_OvalButtonPfd2->hide();
-    m_board->AufgabeRichtig();
+    showWorkspaceButtons();
 }
 
-void TForm1::FormCloseQuery(bool &CanClose)
+bool TForm1::FormCloseQuery()
 {
-    if (m_board->geloest() == unsigned(kTasksPerRun)) {
-        CanClose = true;
-        return;
-    }
-    CanClose = m_environment.askYesNo(this, QStringLiteral("Warnung"), QStringLiteral("Programm beenden?"));
+    return !m_run->closingMustAsk() ||
+           m_environment.askYesNo(this, QStringLiteral("Warnung"), QStringLiteral("Programm beenden?"));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    bool canClose = true;
-    FormCloseQuery(canClose);
-    if (!canClose) {
+    if (!FormCloseQuery()) {
         event->ignore();
         return;
     }

@@ -1,23 +1,20 @@
 #pragma once
 
-#include "task/taskgen.h"
 #include "widgets/environment.h"
 #include "widgets/formwindow.h"
 
-#include <QList>
 #include <QWidget>
-#include <cstdint>
 #include <memory>
 
 class AnswerLine;
 class FactorizeWorkspace;
 class PrimeFactorTable;
+class RunModel;
 class SlalomBoard;
 class TOvalButton;
 
-// The main window. It composes the panels, owns the window-level buttons and the task, and runs the
-// steps that cross panels: posing a task, handing a finished factorization to the table, and a right
-// answer closing the aids and advancing the board.
+// The main window. It composes the panels around the run, owns the window-level buttons, and runs the
+// steps that cross panels: the aids back to their start for a new task, and closed once it is solved.
 class TForm1 : public TForm
 {
     Q_OBJECT
@@ -29,10 +26,6 @@ class TForm1 : public TForm
     // "Info" shows this window instead of the one made with the main window.
     void setInfoWindow(QWidget *infoWindow) { m_FormInfo = infoWindow; }
 
-    const Task &task() const { return m_task; }
-    // The number of the task posed (AufgabenNr), 1 to 10.
-    int aufgabenNr() const;
-
   protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
@@ -40,19 +33,23 @@ class TForm1 : public TForm
 
   private:
     void FormCreate();
-    void FormCloseQuery(bool &CanClose);
+    // Whether the window may close: a run in progress closes only when the pupil says so.
+    bool FormCloseQuery();
     void OvalButtonEndeClick();
     void OvalButtonInfoClick();
     void Aufgabe();
+    // The aids back to their start for the task just posed.
+    void resetAidsForTask();
+    // A number's workspace button shows while its task is open and its factors are not in the table.
+    void showWorkspaceButtons();
     void OvalButtonNaechsteAufgabeClick();
     void OvalButtonPfd1Click();
     void OvalButtonPfd2Click();
     void openWorkspace(int k);
-    void handOverFactorization(int k, const QList<std::int32_t> &factors);
     void closeSolvedTask();
 
     Environment m_environment;
-    Task m_task;
+    RunModel *m_run;
     QWidget *m_FormInfo = nullptr;
     std::unique_ptr<QWidget> m_madeInfoWindow;
 

@@ -1,8 +1,7 @@
 #include "factorize/factorizeworkspace.h"
 
-#include "factorize/primzahl.h"
-#include "factorize/productcheck.h"
-#include "task/taskgen.h"
+#include "factorize/workspacestage.h"
+#include "run/runmodel.h"
 #include "widgets/builders.h"
 #include "widgets/checkmarks.h"
 #include "widgets/environment.h"
@@ -31,8 +30,8 @@ int entryTop(int row)
 }
 } // namespace
 
-FactorizeWorkspace::FactorizeWorkspace(const Task &task, const Environment &environment, QWidget *parent)
-    : TPanel(parent), m_task(task), m_environment(environment)
+FactorizeWorkspace::FactorizeWorkspace(RunModel &run, const Environment &environment, QWidget *parent)
+    : TPanel(parent), m_run(run), m_environment(environment)
 {
     const QColor panelColor = colorFromBgr(Bgr::panel);
     setObjectName(QStringLiteral("Ppfd"));
@@ -70,6 +69,12 @@ FactorizeWorkspace::FactorizeWorkspace(const Task &task, const Environment &envi
     connect(m_OvalButtonPruefen, &TOvalButton::clicked, this, &FactorizeWorkspace::OvalButtonPruefenClick);
     connect(m_OvalButtonWeiter, &TOvalButton::clicked, this, &FactorizeWorkspace::OvalButtonWeiterClick);
     connect(m_OvalButtonFertig, &TOvalButton::clicked, this, &FactorizeWorkspace::OvalButtonFertigClick);
+
+    connect(&m_run, &RunModel::workspaceOpened, this, &FactorizeWorkspace::Primfaktordarstellung);
+    connect(&m_run, &RunModel::rowAccepted, this, &FactorizeWorkspace::showAcceptedRow);
+    connect(&m_run, &RunModel::rowOpened, this, &FactorizeWorkspace::showNextRow);
+    connect(&m_run, &RunModel::factorsNotPrime, this, &FactorizeWorkspace::tellFactorsNotPrime);
+    connect(&m_run, &RunModel::workspaceClosed, this, &FactorizeWorkspace::hide);
 }
 
 void FactorizeWorkspace::createWorkspaceLabels()
@@ -104,10 +109,10 @@ QList<SpokenResult> FactorizeWorkspace::spokenResults() const
     return {{m_Ifalsch, QStringLiteral("Zeile falsch")}, {m_Irichtig, QStringLiteral("Zeile richtig")}};
 }
 
-void FactorizeWorkspace::Primfaktordarstellung(int k)
+void FactorizeWorkspace::Primfaktordarstellung()
 {
-    m_stage.open(k);
-    const QString number = QString::number(m_task.Zahlen[k]);
+    const int k = m_run.workspaceStage().number();
+    const QString number = QString::number(m_run.task().Zahlen[k]);
     const QString heading = QStringLiteral("Primfaktordarstellung der Zahl ") + number;
     // The panel is named by its heading, so a screen reader says which number is being factorized.
     setAccessibleName(heading);
@@ -126,15 +131,9 @@ void FactorizeWorkspace::Primfaktordarstellung(int k)
     EingabePfd();
 }
 
-void FactorizeWorkspace::close()
-{
-    m_stage.close();
-    hide();
-}
-
 void FactorizeWorkspace::EingabePfd()
 {
-    const int r = m_stage.row();
+    const int r = m_run.workspaceStage().row();
     m_Epfd->show();
     m_Epfd->move(m_Epfd->x(), entryTop(r));
     m_Ppruef->move(kMarksLeft, kMarksTop + kRowPitch * r);
@@ -159,41 +158,37 @@ void FactorizeWorkspace::EpfdKeyPress(QChar &Key)
 void FactorizeWorkspace::PruefePfd()
 {
     // Only the row being entered is checked; an accepted row waits for "weiter zerlegen" or "fertig".
-    if (!m_stage.canCheckRow())
+    const RunModel::RowCheck check = m_run.checkRow(m_Epfd->text());
+    using Outcome = RunModel::RowCheck::Outcome;
+    switch (check.outcome) {
+    case Outcome::Refused:
+    case Outcome::Accepted: // shown as the run says so
         return;
-    if (m_Epfd->text().isEmpty()) {
+    case Outcome::Empty:
         EingabePfd();
         return;
+    case Outcome::Wrong:
+    case Outcome::Unreadable:
+        break;
     }
     m_Irichtig->hide();
     m_Ifalsch->hide();
-    const ProductCheck check = checkProduct(m_Epfd->text(), ProductEntry::WorkspaceRow);
     m_Epfd->setText(check.trimmedText);
-
-    const int k = m_stage.number();
-    m_FaktorAnzahl[k] = 0;
-    // A row longer than the factor list could never be loaded; it is refused before any piece is read.
-    if (check.pieces.size() > kMaxFaktoren) {
+    if (check.outcome == Outcome::Unreadable)
+        reportNotAWholeNumber(m_environment, window(), check.unreadablePiece);
+    else
         m_Ifalsch->show();
-        return;
-    }
-    for (const std::int32_t value : check.values)
-        m_Faktoren[k][m_FaktorAnzahl[k]++] = value;
-    if (check.unreadablePiece) {
-        reportNotAWholeNumber(m_environment, window(), *check.unreadablePiece);
-        return;
-    }
-    if (!check.product.equals(m_task.Zahlen[k])) {
-        m_Ifalsch->show();
-        return;
-    }
+}
 
-    m_stage.acceptRow();
-    TLabel *row = m_LZeile[m_stage.row()];
+void FactorizeWorkspace::showAcceptedRow()
+{
+    TLabel *row = m_LZeile[m_run.workspaceStage().row()];
     const int buttonsTop = m_Epfd->y() + kButtonsBelowEntry;
+    m_Ifalsch->hide();
     m_Irichtig->show();
+    m_Epfd->setText(m_run.workspaceRows().back());
     m_Epfd->hide();
-    row->setText(m_Epfd->text());
+    row->setText(m_run.workspaceRows().back());
     row->show();
     m_OvalButtonPruefen->hide();
     m_OvalButtonWeiter->show();
@@ -212,15 +207,17 @@ void FactorizeWorkspace::OvalButtonPruefenClick()
 
 void FactorizeWorkspace::OvalButtonWeiterClick()
 {
-    const WorkspaceStage::NextRow next = m_stage.nextRow();
-    if (next == WorkspaceStage::NextRow::Refused)
-        return;
-    if (next == WorkspaceStage::NextRow::Scrolled) {
-        // All rows are in use: they scroll up by one, and the entry stays on the last row.
-        for (int i = 0; i < kLastWorkspaceRow; ++i)
-            m_LZeile[i]->setText(m_LZeile[i + 1]->text());
-    }
-    m_LGleich[m_stage.row()]->show();
+    (void)m_run.nextRow();
+}
+
+void FactorizeWorkspace::showNextRow()
+{
+    // The rows above the entry show the accepted rows; once all rows are in use they have scrolled up
+    // by one, and the entry stays on the last row.
+    const QStringList &rows = m_run.workspaceRows();
+    for (int i = 0; i < rows.size(); ++i)
+        m_LZeile[i]->setText(rows[i]);
+    m_LGleich[m_run.workspaceStage().row()]->show();
     m_OvalButtonWeiter->hide();
     m_OvalButtonFertig->hide();
     m_Epfd->clear();
@@ -229,28 +226,12 @@ void FactorizeWorkspace::OvalButtonWeiterClick()
 
 void FactorizeWorkspace::OvalButtonFertigClick()
 {
-    // Only an accepted row is finished: its factors are those of the row tested last.
-    if (!m_stage.canFinish())
-        return;
-    const QList<std::int32_t> factors = faktoren(m_stage.number());
-    for (const std::int32_t factor : factors) {
-        if (!Primzahl(factor)) {
-            m_environment.message(window(), QStringLiteral("Fehlerhafte Primfaktordarstellung"),
-                                  QStringLiteral("Mindestens einer der Faktoren ist keine Primzahl!"),
-                                  MessageIcon::None);
-            OvalButtonWeiterClick();
-            return;
-        }
-    }
-    emit factorizationFinished(m_stage.number(), factors);
+    (void)m_run.finishFactorization();
 }
 
-void FactorizeWorkspace::forgetFactors()
+void FactorizeWorkspace::tellFactorsNotPrime()
 {
-    m_FaktorAnzahl = {0, 0};
-}
-
-QList<std::int32_t> FactorizeWorkspace::faktoren(int k) const
-{
-    return QList<std::int32_t>(m_Faktoren[k].begin(), m_Faktoren[k].begin() + m_FaktorAnzahl[k]);
+    m_environment.message(window(), QStringLiteral("Fehlerhafte Primfaktordarstellung"),
+                          QStringLiteral("Mindestens einer der Faktoren ist keine Primzahl!"),
+                          MessageIcon::None);
 }

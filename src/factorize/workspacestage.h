@@ -21,7 +21,7 @@ class WorkspaceStage
     // Opens the workspace for number k at its first row.
     void open(int k);
     // The row being entered is right; false where no row is being entered.
-    bool acceptRow();
+    [[nodiscard]] bool acceptRow();
     enum class NextRow
     {
         Refused,
@@ -30,7 +30,7 @@ class WorkspaceStage
         Scrolled
     };
     // "weiter zerlegen": the next row is entered; refused where no row is accepted.
-    NextRow nextRow();
+    [[nodiscard]] NextRow nextRow();
     void close() { m_open = false; }
 
   private:

@@ -1,5 +1,6 @@
 #include "slalom/slalomboard.h"
 
+#include "run/runmodel.h"
 #include "slalom/skierpose.h"
 #include "widgets/builders.h"
 #include "widgets/layoutcolors.h"
@@ -25,7 +26,7 @@ TLabel *boardCaption(QWidget *parent, const QString &name, QRect geometry, const
 }
 } // namespace
 
-SlalomBoard::SlalomBoard(QWidget *parent) : TPanel(parent)
+SlalomBoard::SlalomBoard(const RunModel &run, QWidget *parent) : TPanel(parent), m_run(run)
 {
     setObjectName(QStringLiteral("Panel1"));
     setGeometry(12, 8, 254, 561);
@@ -69,6 +70,9 @@ SlalomBoard::SlalomBoard(QWidget *parent) : TPanel(parent)
     m_Timer2->setInterval(1000);
     connect(m_Timer2, &QTimer::timeout, this, &SlalomBoard::Timer2Timer);
     m_Timer2->start();
+
+    connect(&m_run, &RunModel::taskPosed, this, &SlalomBoard::setTaskListEntry);
+    connect(&m_run, &RunModel::taskSolved, this, &SlalomBoard::AufgabeRichtig);
 }
 
 void SlalomBoard::createGates()
@@ -115,9 +119,12 @@ void SlalomBoard::createTaskListLabels()
     }
 }
 
-void SlalomBoard::setTaskListEntry(int n, const QString &task, int ergebnis)
+void SlalomBoard::setTaskListEntry()
 {
+    const int n = m_run.taskStage().taskNumber();
     const int entry = n - 1;
+    const QString task = m_run.taskText();
+    const int ergebnis = m_run.task().Ergebnis;
     if (n <= 2) {
         m_LTafelAufgabe[entry]->setText(QStringLiteral("%1 = %2").arg(task).arg(ergebnis));
         return;
@@ -126,7 +133,7 @@ void SlalomBoard::setTaskListEntry(int n, const QString &task, int ergebnis)
     m_LTafelErgebnis[entry]->setText(QStringLiteral("= %1").arg(ergebnis));
 }
 
-QString SlalomBoard::slalomProgress(unsigned solved)
+QString SlalomBoard::slalomProgress(int solved)
 {
     return QStringLiteral("Slalom: Aufgabe %1 von %2 geschafft").arg(solved).arg(kTasksPerRun);
 }
@@ -134,21 +141,18 @@ QString SlalomBoard::slalomProgress(unsigned solved)
 // The skier moves one gate row down per solved task; the left and right turn pictures take turns.
 void SlalomBoard::AufgabeRichtig()
 {
-    // The board has ten places; a run never counts more than ten solved tasks.
-    if (m_Geloest >= unsigned(kTasksPerRun))
-        return;
-    const unsigned c = m_Geloest++;
+    const int solved = m_run.solvedCount();
     showSkier();
-    m_LTafelAufgabe[c]->show();
-    m_LTafelErgebnis[c]->show();
-    setAccessibleName(slalomProgress(m_Geloest));
-    if (m_Geloest == unsigned(kTasksPerRun))
+    m_LTafelAufgabe[solved - 1]->show();
+    m_LTafelErgebnis[solved - 1]->show();
+    setAccessibleName(slalomProgress(solved));
+    if (solved == kTasksPerRun)
         m_Timer2->stop();
 }
 
 void SlalomBoard::showSkier()
 {
-    const SkierPose pose = skierPose(int(m_Geloest));
+    const SkierPose pose = skierPose(m_run.solvedCount());
     const std::pair<SkierPicture, TImage *> pictures[] = {
         {SkierPicture::Waiting, m_ImageOben},   {SkierPicture::Starting, m_ImageStart},
         {SkierPicture::LeftTurn, m_ImageLinks}, {SkierPicture::RightTurn, m_ImageRechts},

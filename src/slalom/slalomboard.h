@@ -8,39 +8,38 @@
 #include <vector>
 
 class QTimer;
+class RunModel;
 class TImage;
 class TLabel;
 class TLEDDisplay;
 
 // The slalom course on the left of the main window: the skier moves one gate row down per solved
 // task, the solved tasks are listed behind it, a trophy ends the run, and a seconds clock runs from
-// the start of the program until the tenth task is solved.
+// the start of the program until the tenth task is solved. It draws the run's count of solved tasks.
 class SlalomBoard : public TPanel
 {
     Q_OBJECT
 
   public:
-    explicit SlalomBoard(QWidget *parent);
+    SlalomBoard(const RunModel &run, QWidget *parent);
 
     // Run-time controls, created once by the main window's creation handler at their place in its order.
     void createGates();
     void createTaskListLabels();
 
-    // Writes the list entry of task n (1 to 10); it shows once the task is solved.
-    void setTaskListEntry(int n, const QString &task, int ergebnis);
-    // One more task solved; the tenth shows the trophy and stops the clock.
-    void AufgabeRichtig();
-
-    unsigned geloest() const { return m_Geloest; }
     // What a screen reader says of the board.
-    static QString slalomProgress(unsigned solved);
+    static QString slalomProgress(int solved);
 
   private:
+    // Writes the list entry of the task just posed; it shows once the task is solved.
+    void setTaskListEntry();
+    // One more task solved; the tenth shows the trophy and stops the clock.
+    void AufgabeRichtig();
     void Timer2Timer();
     // Shows the picture that the count of solved tasks calls for, at its place.
     void showSkier();
 
-    unsigned m_Geloest = 0;
+    const RunModel &m_run;
     unsigned m_Sekunden = 0;
 
     TImage *m_ImageLinks;

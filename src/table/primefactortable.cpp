@@ -1,8 +1,8 @@
 #include "table/primefactortable.h"
 
+#include "run/runmodel.h"
 #include "table/reveal.h"
 #include "table/tileorder.h"
-#include "task/taskgen.h"
 #include "widgets/builders.h"
 #include "widgets/checkmarks.h"
 #include "widgets/environment.h"
@@ -43,8 +43,8 @@ constexpr int kPauseAfterReveal = 500;
 constexpr int kRevealTick = 20;
 } // namespace
 
-PrimeFactorTable::PrimeFactorTable(const Task &task, const Environment &environment, QWidget *parent)
-    : TPanel(parent), m_task(task), m_environment(environment)
+PrimeFactorTable::PrimeFactorTable(RunModel &run, const Environment &environment, QWidget *parent)
+    : TPanel(parent), m_run(run), m_environment(environment)
 {
     const QColor panelColor = colorFromBgr(Bgr::panel);
     setObjectName(QStringLiteral("PTab"));
@@ -115,6 +115,8 @@ PrimeFactorTable::PrimeFactorTable(const Task &task, const Environment &environm
         if (old && old == m_DragTile)
             cancelDrag();
     });
+    connect(&m_run, &RunModel::factorizationLoaded, this, &PrimeFactorTable::loadFactorization);
+    connect(&m_run, &RunModel::revealStarted, this, &PrimeFactorTable::openTable);
 }
 
 void PrimeFactorTable::createTilesAndDots()
@@ -186,7 +188,7 @@ QList<SpokenResult> PrimeFactorTable::spokenResults() const
 void PrimeFactorTable::resetForTask()
 {
     setTilesFocusable(false);
-    m_LTab3->setText((m_task.IstGgT ? QStringLiteral("ggT") : QStringLiteral("kgV")) + u':');
+    m_LTab3->setText(m_run.kind() + u':');
     // The reveal of an earlier table must not run on into this task.
     m_Timer1->stop();
     for (int k = 0; k < 2; ++k) {
@@ -207,28 +209,13 @@ void PrimeFactorTable::resetForTask()
     m_LTab1->move(m_LTab1->x(), kCollapsedLabelTop[0]);
     resize(width(), revealPanelHeight(0));
     m_RechterRand = 0;
-    m_stage = {};
-}
-
-void PrimeFactorTable::deactivate()
-{
-    cancelDrag();
-    m_TabelleAktiv = false;
-    setTilesFocusable(false);
 }
 
 void PrimeFactorTable::closeForSolvedTask()
 {
     cancelDrag();
-    m_stage.close();
     m_Timer1->stop();
     hide();
-}
-
-bool PrimeFactorTable::tilesCanMove() const
-{
-    const TableStage::Stage stage = m_stage.stage();
-    return m_TabelleAktiv && (stage == TableStage::Stage::Revealing || stage == TableStage::Stage::Open);
 }
 
 void PrimeFactorTable::setTilesFocusable(bool focusable)
@@ -256,13 +243,12 @@ void PrimeFactorTable::nameTile(int k, int i)
                                      inTargetRow(k, i) ? QStringLiteral("untere") : QStringLiteral("obere")));
 }
 
-bool PrimeFactorTable::loadFactorization(int k, const QList<std::int32_t> &factors)
+void PrimeFactorTable::loadFactorization(int k)
 {
-    if (factors.isEmpty() || factors.size() > kMaxFaktoren || !m_stage.load(k))
-        return false;
+    const QList<std::int32_t> &factors = m_run.factors(k);
     show();
     TLabel *numberLabel = k == 0 ? m_LTab1 : m_LTab2;
-    numberLabel->setText(QString::number(m_task.Zahlen[k]) + QStringLiteral(" ="));
+    numberLabel->setText(QString::number(m_run.task().Zahlen[k]) + QStringLiteral(" ="));
     numberLabel->show();
 
     // The tiles stand in a row with gaps, each gap holding a dot just after the tile before it.
@@ -283,13 +269,10 @@ bool PrimeFactorTable::loadFactorization(int k, const QList<std::int32_t> &facto
     }
     const TPanel *last = m_PFaktor[k][m - 1];
     m_RechterRand = std::max(m_RechterRand, last->x() + last->width());
-    return true;
 }
 
 void PrimeFactorTable::openTable()
 {
-    if (!m_stage.startReveal())
-        return;
     m_IPfeil->move(m_RechterRand + kArrowAfterTiles, m_IPfeil->y());
     m_Memo1->move(m_IPfeil->x() + kHintAfterArrow, m_Memo1->y());
     window()->repaint();
@@ -302,7 +285,6 @@ void PrimeFactorTable::openTable()
     }
     m_Timer1->start();
     m_ZielFolge = {};
-    m_TabelleAktiv = true;
     setTilesFocusable(true);
     m_PtabHelp->setText(QStringLiteral(
         " Klicke die einzelnen Faktoren mit der Maus an und ziehe sie zum Sortieren nach unten."));
@@ -312,9 +294,9 @@ void PrimeFactorTable::openTable()
 
 void PrimeFactorTable::Timer1Timer()
 {
-    if (!m_stage.tick())
+    if (m_run.revealTick() == RunModel::Step::Refused)
         return;
-    const int t = m_stage.revealStep();
+    const int t = m_run.tableStage().revealStep();
     resize(width(), revealPanelHeight(t));
     m_LTab2->move(m_LTab2->x(), revealSecondLabelTop(t));
     m_LTab1->move(m_LTab1->x(), revealFirstLabelTop(t));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "factorize/productcheck.h"
-#include "table/tablestage.h"
 #include "table/tileorder.h"
 #include "widgets/buttonshortcuts.h"
 #include "widgets/spokenresults.h"
@@ -12,6 +11,7 @@
 #include <cstdint>
 
 class QTimer;
+class RunModel;
 class TEdit;
 class TImage;
 class TLabel;
@@ -19,36 +19,27 @@ class TMemo;
 class TOvalButton;
 class TShape;
 struct Environment;
-struct Task;
 
 // The prime factor table: the prime factors of both numbers as tiles (blue for the first, red for the
 // second) in their source rows; once both numbers are loaded the panel grows open, the tiles can be
 // dragged into their sorted target rows, and the factorization of the answer can be checked under them.
-// The table keeps its stage (which numbers are loaded, how far the reveal has run) and its target
-// rows; its controls show them, and each step acts only where the stage allows it.
+// The run keeps the table's stage (which numbers are loaded, how far the reveal has run); the table
+// keeps its target rows. Its controls show them, and each step acts only where the stage allows it.
 class PrimeFactorTable : public TPanel
 {
     Q_OBJECT
 
   public:
-    PrimeFactorTable(const Task &task, const Environment &environment, QWidget *parent);
+    PrimeFactorTable(RunModel &run, const Environment &environment, QWidget *parent);
 
     // The tiles and dots, created once by the main window's creation handler at their place in its order.
     void createTilesAndDots();
 
     // A new task: the table hidden and collapsed, every tile and dot back in its source row.
     void resetForTask();
-    // Tiles stop following the mouse (a workspace opens).
-    void deactivate();
-    const TableStage &stage() const { return m_stage; }
     // The keys of the panel's buttons, and what the showing of its result controls means.
     QList<ButtonShortcut> buttonShortcuts() const;
     QList<SpokenResult> spokenResults() const;
-    // Loads the factors of number k as tiles into its source row; false where number k is loaded
-    // already or there are no factors.
-    bool loadFactorization(int k, const QList<std::int32_t> &factors);
-    // Both numbers are loaded: the reveal starts and the tiles become draggable.
-    void openTable();
     // The task is solved: the table hides, and nothing in it acts until the next task.
     void closeForSolvedTask();
 
@@ -58,8 +49,6 @@ class PrimeFactorTable : public TPanel
     // refused drop.
     void cancelDrag();
 
-    bool tabelleAktiv() const { return m_TabelleAktiv; }
-    int animSchritt() const { return m_stage.revealStep(); }
     int rechterRand() const { return m_RechterRand; }
     // The tile indices of number k's target row, from left to right.
     QList<int> zielFolge(int k) const;
@@ -71,6 +60,10 @@ class PrimeFactorTable : public TPanel
     void answerFound(int value);
 
   private:
+    // The factors of number k have come into the table: its tiles in its source row.
+    void loadFactorization(int k);
+    // Both numbers are loaded: the reveal starts and the tiles become draggable.
+    void openTable();
     void Timer1Timer();
     void ETabKeyPress(QChar &Key);
     void OvalButtonTabPruefenClick();
@@ -88,9 +81,6 @@ class PrimeFactorTable : public TPanel
         int i; // the tile's index
     };
     std::optional<TilePlace> findTile(const QObject *sender) const;
-    // Tiles follow the mouse and the keys from the start of the reveal until a workspace opens or the
-    // task is solved.
-    bool tilesCanMove() const;
     TShape *targetFrame(int k) const;
     void releaseTile(TPanel *tile);
     void setTilesFocusable(bool focusable);
@@ -106,13 +96,10 @@ class PrimeFactorTable : public TPanel
     // down by keyboard hears where it went.
     void tileCameToRest(int k, int i, Drop drop, bool byKeyboard);
 
-    const Task &m_task;
+    RunModel &m_run;
     const Environment &m_environment;
 
-    // Which numbers are loaded and the reveal's step (AnimSchritt).
-    TableStage m_stage;
     int m_RechterRand = 0;
-    bool m_TabelleAktiv = false;
     // Per number, its target row from left to right (ZielFolge, ZielAnzahl tiles).
     std::array<TargetRow, 2> m_ZielFolge{};
     int m_DragX = 0;

@@ -1,7 +1,7 @@
 #include "table/primefactortable.h"
 
 #include "factorize/productcheck.h"
-#include "task/taskgen.h"
+#include "run/runmodel.h"
 #include "widgets/keyfilter.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
@@ -24,7 +24,7 @@ void PrimeFactorTable::OvalButtonTabPruefenClick()
 void PrimeFactorTable::PruefeTab()
 {
     // The check under the table exists once the table has opened, and until its task is solved.
-    if (m_stage.stage() != TableStage::Stage::Open)
+    if (m_run.tableStage().stage() != TableStage::Stage::Open)
         return;
     if (m_ETab->text().isEmpty()) {
         m_ETab->setFocus();
@@ -39,7 +39,7 @@ void PrimeFactorTable::PruefeTab()
         reportNotAWholeNumber(m_environment, window(), *check.unreadablePiece);
         return;
     }
-    if (!check.product.equals(m_task.Ergebnis)) {
+    if (!check.product.equals(m_run.task().Ergebnis)) {
         m_ITabFalsch->show();
         return;
     }

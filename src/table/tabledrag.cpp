@@ -1,5 +1,6 @@
 #include "table/primefactortable.h"
 
+#include "run/runmodel.h"
 #include "table/tileorder.h"
 #include "widgets/announcer.h"
 #include "widgets/environment.h"
@@ -47,7 +48,7 @@ void PrimeFactorTable::NewMouseDown(QObject *Sender, Qt::MouseButton Button, int
         cancelDrag();
     auto *tile = qobject_cast<TPanel *>(Sender);
     // A press of a second button while a tile is held would start the same tile's drag twice.
-    if (!tilesCanMove() || !tile || m_DragButton != Qt::NoButton)
+    if (!m_run.tilesCanMove() || !tile || m_DragButton != Qt::NoButton)
         return;
     const std::optional<TilePlace> place = findTile(Sender);
     if (!place) {
@@ -69,7 +70,7 @@ void PrimeFactorTable::NewMouseDown(QObject *Sender, Qt::MouseButton Button, int
 void PrimeFactorTable::NewMouseMove(QObject *Sender, int X, int Y)
 {
     auto *tile = qobject_cast<TPanel *>(Sender);
-    if (!tilesCanMove() || !tile)
+    if (!m_run.tilesCanMove() || !tile)
         return;
     tile->move(tile->x() + X - m_DragX, tile->y() + Y - m_DragY);
 }
@@ -105,7 +106,7 @@ void PrimeFactorTable::NewMouseUp(QObject *Sender, Qt::MouseButton Button, int, 
     m_DragButton = Qt::NoButton;
     m_DragTile = nullptr;
     const bool byKeyboard = std::exchange(m_DragByKeyboard, false);
-    if (!tilesCanMove())
+    if (!m_run.tilesCanMove())
         return;
     releaseTile(tile);
     const std::optional<TilePlace> place = findTile(Sender);
@@ -152,7 +153,7 @@ void PrimeFactorTable::tileCameToRest(int k, int i, Drop drop, bool byKeyboard)
 
 bool PrimeFactorTable::tileKeyPress(TPanel *tile, const QKeyEvent &key)
 {
-    if (!tilesCanMove())
+    if (!m_run.tilesCanMove())
         return false;
     const bool held = m_DragTile == tile;
     const int step = key.modifiers() & Qt::ShiftModifier ? kFineKeyStep : kKeyStep;

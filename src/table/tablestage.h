@@ -27,11 +27,11 @@ class TableStage
     int revealStep() const { return m_revealStep; }
 
     // Number k (0 or 1) is loaded; false where it is loaded already.
-    bool load(int k);
+    [[nodiscard]] bool load(int k);
     // The reveal starts; false unless both numbers are loaded and it has not started yet.
-    bool startReveal();
+    [[nodiscard]] bool startReveal();
     // One step of the reveal; false where no reveal runs.
-    bool tick();
+    [[nodiscard]] bool tick();
     // The task is solved: nothing in the table acts until the next task starts it afresh.
     void close() { m_closed = true; }
 

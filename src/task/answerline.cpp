@@ -1,6 +1,6 @@
 #include "task/answerline.h"
 
-#include "task/taskgen.h"
+#include "run/runmodel.h"
 #include "widgets/builders.h"
 #include "widgets/environment.h"
 #include "widgets/keyfilter.h"
@@ -11,8 +11,8 @@
 #include "widgets/tovalbutton.h"
 #include "widgets/wholenumber.h"
 
-AnswerLine::AnswerLine(const Task &task, const Environment &environment, QWidget *parent)
-    : TPanel(parent), m_task(task), m_environment(environment)
+AnswerLine::AnswerLine(RunModel &run, const Environment &environment, QWidget *parent)
+    : TPanel(parent), m_run(run), m_environment(environment)
 {
     const QColor panelColor = colorFromBgr(Bgr::panel);
     setObjectName(QStringLiteral("Panel2"));
@@ -45,15 +45,15 @@ AnswerLine::AnswerLine(const Task &task, const Environment &environment, QWidget
     m_Panel3->setBevels(Bevel::None, Bevel::Lowered);
     createPicture(m_Panel3, QStringLiteral("Image2"), {2, 2}, QStringLiteral(":/pictures/tick.svg"),
                   QStringLiteral("richtig"));
+
+    connect(&m_run, &RunModel::taskPosed, this, &AnswerLine::openTask);
+    connect(&m_run, &RunModel::taskSolved, this, &AnswerLine::showResult);
 }
 
-bool AnswerLine::openTask()
+void AnswerLine::openTask()
 {
-    if (!m_stage.pose())
-        return false;
-    const int n = m_stage.taskNumber();
-    const QString kind = m_task.IstGgT ? QStringLiteral("ggT") : QStringLiteral("kgV");
-    const QString task = QStringLiteral("%1(%2;%3)").arg(kind).arg(m_task.Zahlen[0]).arg(m_task.Zahlen[1]);
+    const int n = m_run.taskStage().taskNumber();
+    const QString task = m_run.taskText();
     m_Label5->setText(task + QStringLiteral(" ="));
     m_Label4->setText(QStringLiteral("Aufgabe %1:").arg(n));
     m_EErgebnis->clear();
@@ -64,7 +64,6 @@ bool AnswerLine::openTask()
     m_EErgebnis->show();
     // The pupil's next step is the answer, whether it is typed at once or after the aids.
     m_EErgebnis->setFocus();
-    return true;
 }
 
 QList<ButtonShortcut> AnswerLine::buttonShortcuts() const
@@ -79,7 +78,7 @@ QList<SpokenResult> AnswerLine::spokenResults() const
 
 void AnswerLine::enterAnswer(int value)
 {
-    if (!m_stage.takesAnswer())
+    if (!m_run.taskStage().takesAnswer())
         return;
     m_EErgebnis->setText(QString::number(value));
     PruefeErg();
@@ -98,7 +97,7 @@ void AnswerLine::OvalButtonOkClick()
 
 void AnswerLine::PruefeErg()
 {
-    if (!m_stage.takesAnswer())
+    if (!m_run.taskStage().takesAnswer())
         return;
     const QString text = m_EErgebnis->text();
     if (text.isEmpty())
@@ -106,16 +105,17 @@ void AnswerLine::PruefeErg()
     const std::optional<std::int32_t> value = readWholeNumber(m_environment, window(), text);
     if (!value)
         return;
-    if (*value < 0 || *value != m_task.Ergebnis) {
+    // A right answer solves the task, and the run's signal shows the result.
+    if (m_run.takeAnswer(*value) == RunModel::Answer::Wrong)
         m_environment.message(window(), QStringLiteral("Fehler"),
                               QStringLiteral("Das Ergebnis ist leider falsch!"), MessageIcon::None);
-        return;
-    }
-    m_stage.solve();
+}
+
+void AnswerLine::showResult()
+{
     m_Panel3->show();
     m_OvalButtonOk->hide();
     m_EErgebnis->hide();
-    m_Label6->setText(QString::number(m_task.Ergebnis));
+    m_Label6->setText(QString::number(m_run.task().Ergebnis));
     m_Label6->show();
-    emit answerAccepted();
 }

@@ -25,9 +25,9 @@ class TaskStage
     bool takesAnswer() const { return m_stage == Stage::Open; }
 
     // Poses the next task; false where none may be posed (the current one is open, or the run is over).
-    bool pose();
+    [[nodiscard]] bool pose();
     // The open task's answer was right; false where no task is open.
-    bool solve();
+    [[nodiscard]] bool solve();
 
   private:
     Stage m_stage = Stage::NoTask;

@@ -1,13 +1,16 @@
-// Each panel works on its own, without the main window: what it needs comes in through its
-// constructor, what it has to tell comes out through its signals.
+// Each panel works on its own, without the main window: it draws the run it is given and passes the
+// pupil's steps to it.
 #include "factorize/factorizeworkspace.h"
+#include "run/runmodel.h"
 #include "slalom/slalomboard.h"
+#include "support/factorization.h"
 #include "support/testenvironment.h"
 #include "task/taskgen.h"
 #include "widgets/tedit.h"
 #include "widgets/tovalbutton.h"
 
 #include <QApplication>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -19,13 +22,18 @@ class TestPanelsAlone : public QObject
   private slots:
     void slalomBoardCountsTenTasksAndNoMore()
     {
+        RunModel run([generator = QRandomGenerator(10)](int n) mutable { return int(generator.bounded(n)); });
         QWidget window;
-        SlalomBoard board(&window);
+        SlalomBoard board(run, &window);
         board.createGates();
         board.createTaskListLabels();
-        for (int n = 1; n <= 12; ++n)
-            board.AufgabeRichtig();
-        QCOMPARE(board.geloest(), unsigned(kTasksPerRun));
+        for (int n = 1; n <= 12; ++n) {
+            (void)run.poseTask();
+            (void)run.takeAnswer(run.task().Ergebnis);
+        }
+        QCOMPARE(run.solvedCount(), kTasksPerRun);
+        for (const char *entry : {"LTafelAufgabe[0]", "LTafelErgebnis[9]"})
+            QVERIFY2(!board.findChild<QWidget *>(QLatin1String(entry))->isHidden(), entry);
         QVERIFY(!board.findChild<QTimer *>(QStringLiteral("Timer2"))->isActive());
         QCOMPARE(board.accessibleName(), SlalomBoard::slalomProgress(10));
     }
@@ -34,20 +42,21 @@ class TestPanelsAlone : public QObject
     {
         auto log = std::make_shared<EnvironmentLog>();
         const Environment environment = testEnvironment(log);
-        Task task;
-        task.Zahlen = {12, 18};
+        RunModel run(environment.random);
+        QVERIFY(run.poseTask() == RunModel::Step::Taken);
         QWidget window;
         window.resize(736, 573);
-        FactorizeWorkspace workspace(task, environment, &window);
+        FactorizeWorkspace workspace(run, environment, &window);
         workspace.createWorkspaceLabels();
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QSignalSpy finished(&workspace, &FactorizeWorkspace::factorizationFinished);
+        QSignalSpy finished(&run, &RunModel::factorizationLoaded);
 
-        workspace.Primfaktordarstellung(1);
+        QVERIFY(run.openWorkspace(1) == RunModel::Step::Taken);
+        QVERIFY(!workspace.isHidden());
         QCOMPARE(QApplication::focusWidget(), workspace.findChild<TEdit *>(QStringLiteral("Epfd")));
-        for (const QChar c : QStringLiteral("2*3*3"))
+        for (const QChar c : primeFactorization(run.task().Zahlen[1]))
             QTest::sendKeyEvent(QTest::Click, window.windowHandle(), Qt::Key(c.unicode()), QString(c), {});
         QTest::sendKeyEvent(QTest::Click, window.windowHandle(), Qt::Key_Return, QStringLiteral("\r"), {});
         auto *fertig = workspace.findChild<TOvalButton *>(QStringLiteral("OvalButtonFertig"));
@@ -55,7 +64,7 @@ class TestPanelsAlone : public QObject
 
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished[0][0].toInt(), 1);
-        QCOMPARE(finished[0][1].value<QList<std::int32_t>>(), (QList<std::int32_t>{2, 3, 3}));
+        QVERIFY(workspace.isHidden());
         QVERIFY(log->messages.isEmpty());
     }
 };

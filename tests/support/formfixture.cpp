@@ -1,10 +1,8 @@
 #include "support/formfixture.h"
 
 #include "app/form1.h"
-#include "factorize/factorizeworkspace.h"
-#include "slalom/slalomboard.h"
+#include "run/runmodel.h"
 #include "table/primefactortable.h"
-#include "task/answerline.h"
 #include "widgets/accessibility.h"
 #include "widgets/fonts.h"
 #include "widgets/germantexts.h"
@@ -36,68 +34,68 @@ QString FormFixture::screen() const
 
 TaskStage::Stage FormFixture::taskStage() const
 {
-    return control<AnswerLine>(QStringLiteral("Panel2"))->stage().stage();
+    return run()->taskStage().stage();
 }
 
 bool FormFixture::workspaceOpen() const
 {
-    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->stage().isOpen();
+    return run()->workspaceStage().isOpen();
 }
 
 bool FormFixture::rowAccepted() const
 {
-    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->stage().rowAccepted();
+    return run()->workspaceStage().rowAccepted();
 }
 
 TableStage::Stage FormFixture::tableStage() const
 {
-    return table()->stage().stage();
+    return run()->tableStage().stage();
 }
 
 bool FormFixture::numberLoaded(int k) const
 {
-    return table()->stage().isLoaded(k);
+    return run()->tableStage().isLoaded(k);
 }
 
 Task FormFixture::task() const
 {
-    return m_form->task();
+    return run()->task();
 }
 
 int FormFixture::taskNumber() const
 {
-    return m_form->aufgabenNr();
+    return run()->taskStage().taskNumber();
 }
 
 unsigned FormFixture::solvedCount() const
 {
-    return control<SlalomBoard>(QStringLiteral("Panel1"))->geloest();
+    return unsigned(run()->solvedCount());
 }
 
 int FormFixture::openNumber() const
 {
-    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->stage().number();
+    return run()->workspaceStage().number();
 }
 
 int FormFixture::row() const
 {
-    return control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->stage().row();
+    return run()->workspaceStage().row();
 }
 
 QList<int> FormFixture::factors(int k) const
 {
-    const QList<std::int32_t> factors = control<FactorizeWorkspace>(QStringLiteral("Ppfd"))->faktoren(k);
+    const QList<std::int32_t> &factors = run()->factors(k);
     return QList<int>(factors.begin(), factors.end());
 }
 
 bool FormFixture::tableActive() const
 {
-    return table()->tabelleAktiv();
+    return run()->tilesCanMove();
 }
 
 int FormFixture::revealStep() const
 {
-    return table()->animSchritt();
+    return run()->tableStage().revealStep();
 }
 
 int FormFixture::rightEdge() const
@@ -117,12 +115,18 @@ Qt::MouseButton FormFixture::dragButton() const
 
 void FormFixture::progressStep() const
 {
-    control<SlalomBoard>(QStringLiteral("Panel1"))->AufgabeRichtig();
+    (void)run()->poseTask();
+    (void)run()->takeAnswer(run()->task().Ergebnis);
 }
 
 void FormFixture::tilePressFrom(QObject *sender) const
 {
     table()->NewMouseDown(sender, Qt::LeftButton, 3, 3);
+}
+
+RunModel *FormFixture::run() const
+{
+    return m_form->findChild<RunModel *>();
 }
 
 PrimeFactorTable *FormFixture::table() const

@@ -11,6 +11,7 @@
 #include <memory>
 
 class PrimeFactorTable;
+class RunModel;
 class TForm1;
 
 // A main window on a test environment, shown off screen, and a pupil at it. Tests drive the window
@@ -54,8 +55,9 @@ class FormFixture : public Pupil
     QList<int> targetRow(int k) const;
     Qt::MouseButton dragButton() const;
 
-    // Calls the controls never make, for the guards against them: one step forward on the slalom
-    // board, and a left press handed to the tiles' press handler as if it came from `sender`.
+    // Steps the controls never make, for the guards against them: the open task solved (or the next
+    // posed and solved) by the run itself, past the window, and a left press handed to the tiles'
+    // press handler as if it came from `sender`.
     void progressStep() const;
     void tilePressFrom(QObject *sender) const;
 
@@ -65,6 +67,7 @@ class FormFixture : public Pupil
     std::shared_ptr<EnvironmentLog> log;
 
   private:
+    RunModel *run() const;
     PrimeFactorTable *table() const;
 
     std::unique_ptr<TForm1> m_form;

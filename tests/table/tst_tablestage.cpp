@@ -74,6 +74,9 @@ class TestTableStage : public QObject
         QTest::newRow("one loaded: reveal refused") << "load0"
                                                     << "reveal"
                                                     << "refused";
+        QTest::newRow("second loaded: reveal refused") << "load1"
+                                                       << "reveal"
+                                                       << "refused";
         QTest::newRow("both loaded: reveal") << "load0 load1"
                                              << "reveal"
                                              << "revealing step 0";

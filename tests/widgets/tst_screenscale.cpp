@@ -26,6 +26,10 @@ class TestScreenScale : public QObject
         QTest::newRow("exactly fits with its title bar") << 1.0 << titleBar << QSize(738, 599) << 1.0;
         QTest::newRow("large text on a netbook: down to 1") << 1.5 << titleBar << QSize(1024, 600) << 1.0;
         QTest::newRow("too narrow across") << 1.0 << titleBar << QSize(640, 1024) << 0.86;
+        // 573 * 1.25 = 716.25 rows of pixels need 717, with the title bar 743.
+        QTest::newRow("scaled height a fraction: fits") << 1.25 << titleBar << QSize(1366, 743) << 1.25;
+        QTest::newRow("scaled height a fraction: a pixel too low")
+            << 1.25 << titleBar << QSize(1366, 742) << 1.0;
         QTest::newRow("one pixel too low for 1") << 1.0 << titleBar << QSize(1024, 598) << 0.99;
         QTest::newRow("below 1 from a large desktop scale") << 2.0 << titleBar << QSize(800, 480) << 0.79;
         QTest::newRow("without a frame") << 1.5 << QMargins() << QSize(1366, 860) << 1.5;

@@ -1,0 +1,50 @@
+#include "run/runmodel.h"
+
+RunModel::RunModel(RandomSource random, QObject *parent) : QObject(parent), m_random(std::move(random)) {}
+
+int RunModel::solvedCount() const
+{
+    const int posed = m_taskStage.taskNumber();
+    return m_taskStage.takesAnswer() ? posed - 1 : posed;
+}
+
+QString RunModel::kind() const
+{
+    return m_task.IstGgT ? QStringLiteral("ggT") : QStringLiteral("kgV");
+}
+
+QString RunModel::taskText() const
+{
+    return QStringLiteral("%1(%2;%3)").arg(kind()).arg(m_task.Zahlen[0]).arg(m_task.Zahlen[1]);
+}
+
+RunModel::Step RunModel::poseTask()
+{
+    if (!m_taskStage.canPose())
+        return Step::Refused;
+    m_task = drawTask(m_random);
+    (void)m_taskStage.pose();
+    // Every aid back to its start.
+    m_workspaceStage.close();
+    m_workspaceRows.clear();
+    m_factors = {};
+    m_tableStage = {};
+    emit taskPosed();
+    return Step::Taken;
+}
+
+RunModel::Answer RunModel::takeAnswer(std::int32_t value)
+{
+    if (!m_taskStage.takesAnswer())
+        return Answer::Refused;
+    if (value != m_task.Ergebnis)
+        return Answer::Wrong;
+    (void)m_taskStage.solve();
+    const bool workspaceWasOpen = m_workspaceStage.isOpen();
+    m_workspaceStage.close();
+    m_tableStage.close();
+    emit taskSolved();
+    if (workspaceWasOpen)
+        emit workspaceClosed();
+    return Answer::Right;
+}

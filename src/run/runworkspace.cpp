@@ -1,0 +1,88 @@
+// The steps of the workspace and of the table's reveal.
+#include "factorize/primzahl.h"
+#include "factorize/productcheck.h"
+#include "run/runmodel.h"
+
+#include <algorithm>
+
+bool RunModel::canOpenWorkspace(int k) const
+{
+    return m_taskStage.takesAnswer() && !m_workspaceStage.isOpen() && !m_tableStage.isLoaded(k);
+}
+
+bool RunModel::tilesCanMove() const
+{
+    const TableStage::Stage stage = m_tableStage.stage();
+    return stage == TableStage::Stage::Revealing || stage == TableStage::Stage::Open;
+}
+
+RunModel::Step RunModel::openWorkspace(int k)
+{
+    if (!canOpenWorkspace(k))
+        return Step::Refused;
+    m_workspaceStage.open(k);
+    m_workspaceRows.clear();
+    emit workspaceOpened();
+    return Step::Taken;
+}
+
+RunModel::RowCheck RunModel::checkRow(const QString &text)
+{
+    if (!m_workspaceStage.canCheckRow())
+        return {RowCheck::Outcome::Refused, text, {}};
+    if (text.isEmpty())
+        return {RowCheck::Outcome::Empty, text, {}};
+    const ProductCheck check = checkProduct(text, ProductEntry::WorkspaceRow);
+    const int k = m_workspaceStage.number();
+    // The factors are those of the row checked last, right or wrong; a row longer than the factor list
+    // could never be loaded and is refused before any piece is read.
+    m_factors[k].clear();
+    if (check.pieces.size() > kMaxFaktoren)
+        return {RowCheck::Outcome::Wrong, check.trimmedText, {}};
+    m_factors[k] = QList<std::int32_t>(check.values.begin(), check.values.end());
+    if (check.unreadablePiece)
+        return {RowCheck::Outcome::Unreadable, check.trimmedText, *check.unreadablePiece};
+    if (!check.product.equals(m_task.Zahlen[k]))
+        return {RowCheck::Outcome::Wrong, check.trimmedText, {}};
+    (void)m_workspaceStage.acceptRow();
+    m_workspaceRows.append(check.trimmedText);
+    emit rowAccepted();
+    return {RowCheck::Outcome::Accepted, check.trimmedText, {}};
+}
+
+WorkspaceStage::NextRow RunModel::nextRow()
+{
+    const WorkspaceStage::NextRow next = m_workspaceStage.nextRow();
+    if (next == WorkspaceStage::NextRow::Refused)
+        return next;
+    if (next == WorkspaceStage::NextRow::Scrolled)
+        m_workspaceRows.removeFirst();
+    emit rowOpened();
+    return next;
+}
+
+RunModel::Finish RunModel::finishFactorization()
+{
+    if (!m_workspaceStage.canFinish())
+        return Finish::Refused;
+    const int k = m_workspaceStage.number();
+    if (!std::all_of(m_factors[k].begin(), m_factors[k].end(), Primzahl)) {
+        emit factorsNotPrime();
+        (void)nextRow();
+        return Finish::NotPrime;
+    }
+    if (!m_tableStage.load(k))
+        return Finish::Refused;
+    m_workspaceStage.close();
+    const bool revealing = m_tableStage.startReveal();
+    emit factorizationLoaded(k);
+    emit workspaceClosed();
+    if (revealing)
+        emit revealStarted();
+    return Finish::Loaded;
+}
+
+RunModel::Step RunModel::revealTick()
+{
+    return m_tableStage.tick() ? Step::Taken : Step::Refused;
+}
