@@ -8,6 +8,7 @@
 #include "slalom/slalomboard.h"
 #include "table/primefactortable.h"
 #include "task/answerline.h"
+#include "widgets/announcer.h"
 #include "widgets/formwindow.h"
 #include "widgets/tovalbutton.h"
 
@@ -166,6 +167,8 @@ void TForm1::closeSolvedTask()
     m_OvalButtonPfd1->hide();
     m_OvalButtonPfd2->hide();
     m_board->AufgabeRichtig();
+    if (m_answerLine->stage().stage() == TaskStage::Stage::Solved)
+        announce(this, QStringLiteral("Weiter mit Alt+N"));
 }
 
 void TForm1::FormCloseQuery(bool &CanClose)

@@ -3,6 +3,7 @@
 #include "factorize/primzahl.h"
 #include "factorize/productcheck.h"
 #include "task/taskgen.h"
+#include "widgets/announcer.h"
 #include "widgets/builders.h"
 #include "widgets/checkmarks.h"
 #include "widgets/environment.h"
@@ -38,10 +39,14 @@ FactorizeWorkspace::FactorizeWorkspace(const Task &task, const Environment &envi
     setObjectName(QStringLiteral("Ppfd"));
     setGeometry(280, 240, 449, 289);
     setColor(panelColor);
+    // Which number the workspace is for is spoken as it opens; screen readers that read the panel and
+    // its heading as the focus comes in say only what it is, so that the number is not said twice.
+    setAccessibleName(QStringLiteral("Primfaktordarstellung"));
     hide();
 
     m_Lpfd1 = createLabel(this, QStringLiteral("Lpfd1"), {8, 8, 433, 25}, 16, FontStyle::BoldUnderline,
                           Qt::AlignHCenter | Qt::AlignTop, QColor());
+    m_Lpfd1->setAccessibleName(accessibleName());
     m_Lpfd2 = createLabel(this, QStringLiteral("Lpfd2"), {8, kRowTextTop, 57, 25}, 19, FontStyle::Regular,
                           Qt::AlignRight | Qt::AlignTop, Qt::black, panelColor);
 
@@ -109,8 +114,6 @@ void FactorizeWorkspace::Primfaktordarstellung(int k)
     m_stage.open(k);
     const QString number = QString::number(m_task.Zahlen[k]);
     const QString heading = QStringLiteral("Primfaktordarstellung der Zahl ") + number;
-    // The panel is named by its heading, so a screen reader says which number is being factorized.
-    setAccessibleName(heading);
     show();
     m_Lpfd1->setText(heading + u':');
     m_Lpfd2->setText(number + QStringLiteral(" ="));
@@ -147,6 +150,12 @@ void FactorizeWorkspace::EingabePfd()
                                 "Verwende * als Multiplikationszeichen.")
                : QStringLiteral(" Zerlege die Faktoren, die keine Primzahlen sind, weiter in Faktoren."));
     m_Epfd->setFocus();
+    // The entry moves from row to row and from number to number, and screen readers do not read it
+    // anew: which row, and in the first row which number, it now takes is spoken.
+    const QString row = QStringLiteral("Zeile %1").arg(r + 1);
+    announce(window(), r == 0 ? QStringLiteral("Primfaktordarstellung der Zahl %1, %2")
+                                    .arg(QString::number(m_task.Zahlen[m_stage.number()]), row)
+                              : row);
 }
 
 void FactorizeWorkspace::EpfdKeyPress(QChar &Key)

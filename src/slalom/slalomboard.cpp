@@ -1,6 +1,7 @@
 #include "slalom/slalomboard.h"
 
 #include "slalom/skierpose.h"
+#include "widgets/announcer.h"
 #include "widgets/builders.h"
 #include "widgets/layoutcolors.h"
 #include "widgets/stacking.h"
@@ -142,8 +143,11 @@ void SlalomBoard::AufgabeRichtig()
     m_LTafelAufgabe[c]->show();
     m_LTafelErgebnis[c]->show();
     setAccessibleName(slalomProgress(m_Geloest));
-    if (m_Geloest == unsigned(kTasksPerRun))
+    if (m_Geloest == unsigned(kTasksPerRun)) {
         m_Timer2->stop();
+        announce(window(),
+                 QStringLiteral("Pokal: alle zehn Aufgaben gelöst, in %1 Sekunden").arg(m_Sekunden));
+    }
 }
 
 void SlalomBoard::showSkier()

@@ -249,11 +249,16 @@ bool PrimeFactorTable::inTargetRow(int k, int i) const
 void PrimeFactorTable::nameTile(int k, int i)
 {
     TPanel *tile = m_PFaktor[k][i];
-    // Colour alone tells the numbers apart, and place alone the rows; a screen reader says both.
-    tile->setAccessibleName(QStringLiteral("Primfaktor %1 der %2 Zahl, %3 Reihe")
+    // Colour alone tells the numbers apart, and place alone the rows and the tiles of one factor; a
+    // screen reader says all three. A tile keeps its place in the source row, and takes its place in
+    // the target row from left to right.
+    const bool targetRow = inTargetRow(k, i);
+    const int place = targetRow ? int(zielFolge(k).indexOf(i)) + 1 : i + 1;
+    tile->setAccessibleName(QStringLiteral("Primfaktor %1 der %2 Zahl, %3 Reihe, Stelle %4")
                                 .arg(tile->text(),
                                      k == 0 ? QStringLiteral("ersten") : QStringLiteral("zweiten"),
-                                     inTargetRow(k, i) ? QStringLiteral("untere") : QStringLiteral("obere")));
+                                     targetRow ? QStringLiteral("untere") : QStringLiteral("obere"))
+                                .arg(place));
 }
 
 bool PrimeFactorTable::loadFactorization(int k, const QList<std::int32_t> &factors)

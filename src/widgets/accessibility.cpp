@@ -34,7 +34,8 @@ class ReadOnlyControl : public QAccessibleWidget
     std::function<QString()> m_defaultName;
 };
 
-// A panel with a caption (a help line, a prime factor tile) reads as text, one without as a pane.
+// A panel that the pupil picks up and moves (a prime factor tile) is an item; one with a caption (a
+// help line) reads as text, one without as a pane.
 class PanelControl : public ReadOnlyControl
 {
   public:
@@ -45,8 +46,10 @@ class PanelControl : public ReadOnlyControl
 
     QAccessible::Role role() const override
     {
-        return static_cast<TPanel *>(widget())->text().isEmpty() ? QAccessible::Pane
-                                                                 : QAccessible::StaticText;
+        const auto *panel = static_cast<TPanel *>(widget());
+        if (panel->onMouseDown)
+            return QAccessible::ListItem;
+        return panel->text().isEmpty() ? QAccessible::Pane : QAccessible::StaticText;
     }
 };
 

@@ -90,7 +90,7 @@ class TestAccessibility : public QObject
         QCOMPARE(nameOf(f.control<TPanel>("PTab")), QStringLiteral("Primfaktorentabelle"));
         QVERIFY(nameOf(f.control<TPanel>("Panel1")).startsWith(u"Slalom"));
         f.click(f.control<TOvalButton>("OvalButtonPfd2"));
-        QCOMPARE(nameOf(f.control<TPanel>("Ppfd")), QStringLiteral("Primfaktordarstellung der Zahl 18"));
+        QCOMPARE(nameOf(f.control<TPanel>("Ppfd")), QStringLiteral("Primfaktordarstellung"));
         QCOMPARE(QAccessible::queryAccessibleInterface(f.control<TPanel>("Ppfd"))->role(), QAccessible::Pane);
     }
 
@@ -107,15 +107,15 @@ class TestAccessibility : public QObject
         QCOMPARE(hint->focusPolicy(), Qt::NoFocus);
     }
 
-    void tilesSayTheirFactorNumberAndRow()
+    void tilesSayTheirFactorNumberRowAndPlace()
     {
         FormFixture f(taskScript(true, {2, 2, 3}, {3, 2, 3}));
         f.click(f.control<TOvalButton>("OvalButtonPfd2"));
         f.type(f.control<TEdit>("Epfd"), QStringLiteral("2*3*3\r"));
         f.click(f.control<TOvalButton>("OvalButtonFertig"));
         auto *tile = f.control<TPanel>("PFaktor[1][2]");
-        QCOMPARE(nameOf(tile), QStringLiteral("Primfaktor 3 der zweiten Zahl, obere Reihe"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(tile)->role(), QAccessible::StaticText);
+        QCOMPARE(nameOf(tile), QStringLiteral("Primfaktor 3 der zweiten Zahl, obere Reihe, Stelle 3"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(tile)->role(), QAccessible::ListItem);
     }
 };
 
