@@ -145,10 +145,11 @@ void FactorizeWorkspace::EingabePfd()
     m_OvalButtonPruefen->move(m_OvalButtonPruefen->x(), m_Epfd->y() + kButtonsBelowEntry);
     m_Irichtig->hide();
     m_Ifalsch->hide();
-    m_PpfdHelp->setText(
-        r == 0 ? QStringLiteral(" Zerlege die Zahl in beliebige Faktoren.    "
-                                "Verwende * als Multiplikationszeichen.")
-               : QStringLiteral(" Zerlege die Faktoren, die keine Primzahlen sind, weiter in Faktoren."));
+    setHelp(m_PpfdHelp,
+            r == 0 ? QStringLiteral(" Zerlege die Zahl in beliebige Faktoren.    "
+                                    "Verwende * als Multiplikationszeichen.")
+                   : QStringLiteral(" Zerlege die Faktoren, die keine Primzahlen sind, weiter in Faktoren."),
+            QStringLiteral("Mit der Tastatur: Enter prüft die Zeile."));
     m_Epfd->setFocus();
     // The entry moves from row to row and from number to number, and screen readers do not read it
     // anew: which row, and in the first row which number, it now takes is spoken.
@@ -210,8 +211,10 @@ void FactorizeWorkspace::PruefePfd()
     m_OvalButtonFertig->show();
     m_OvalButtonFertig->move(m_OvalButtonFertig->x(), buttonsTop);
     m_Ppruef->move(row->x() + row->width() + kMarksAfterText, m_Ppruef->y());
-    m_PpfdHelp->setText(QStringLiteral(
-        " Wenn alle Faktoren Primzahlen sind, wähle \"fertig\", ansonsten musst Du \"weiter zerlegen\"."));
+    setHelp(m_PpfdHelp,
+            QStringLiteral(" Wenn alle Faktoren Primzahlen sind, wähle \"fertig\", ansonsten musst Du "
+                           "\"weiter zerlegen\"."),
+            QStringLiteral("Mit der Tastatur: Alt+F für fertig, Alt+W für weiter zerlegen."));
 }
 
 void FactorizeWorkspace::OvalButtonPruefenClick()

@@ -41,6 +41,9 @@ constexpr int kHintAfterArrow = 32;
 constexpr int kPauseBeforeOpening = 1000;
 constexpr int kPauseAfterReveal = 500;
 constexpr int kRevealTick = 20;
+// How the tiles are sorted without a mouse, said with the hints that tell the mouse's way.
+const QString kTileKeys = QStringLiteral("Mit der Tastatur: Tab zum Primfaktor, Leertaste, Pfeil nach unten, "
+                                         "Pfeile nach links und rechts, Leertaste.");
 } // namespace
 
 PrimeFactorTable::PrimeFactorTable(const Task &task, const Environment &environment, QWidget *parent)
@@ -99,7 +102,8 @@ PrimeFactorTable::PrimeFactorTable(const Task &task, const Environment &environm
     // sentence whole, as the lines break it only for the eye.
     m_Memo1->setFocusPolicy(Qt::NoFocus);
     m_Memo1->setAccessibleName(QStringLiteral("Die einzelnen Primfaktoren können mit der linken Maustaste "
-                                              "angeklickt und nach Unten geschoben werden."));
+                                              "angeklickt und nach Unten geschoben werden. ") +
+                               kTileKeys);
     m_Memo1->setLines({QStringLiteral("Die einzelnen"), QStringLiteral("Primfaktoren"),
                        QStringLiteral("können mit der"), QStringLiteral("linken Maus-"),
                        QStringLiteral("taste ange-"), QStringLiteral("klickt und nach"),
@@ -309,8 +313,10 @@ void PrimeFactorTable::openTable()
     m_ZielFolge = {};
     m_TabelleAktiv = true;
     setTilesFocusable(true);
-    m_PtabHelp->setText(QStringLiteral(
-        " Klicke die einzelnen Faktoren mit der Maus an und ziehe sie zum Sortieren nach unten."));
+    setHelp(m_PtabHelp,
+            QStringLiteral(
+                " Klicke die einzelnen Faktoren mit der Maus an und ziehe sie zum Sortieren nach unten."),
+            kTileKeys);
     m_ITabRichtig->hide();
     m_ITabFalsch->hide();
 }

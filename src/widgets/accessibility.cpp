@@ -89,6 +89,20 @@ class OvalButtonControl : public QAccessibleWidget
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
+// A window of the program is named by its title without the blanks that set it off on the title bar.
+class WindowControl : public QAccessibleWidget
+{
+  public:
+    explicit WindowControl(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->windowTitle().trimmed();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // A message box is an alert named by its caption, which screen readers read with its message as
 // soon as it appears; a plain dialog would be read by its caption only. The message stays the text of
 // the box's label alone, so that it is not read twice.
@@ -132,7 +146,7 @@ QAccessibleInterface *zerlixAccessible(const QString &className, QObject *object
         return new PanelControl(static_cast<TPanel *>(object));
     // The program's windows are plain widgets; screen readers present them as windows with a title.
     if (className == QLatin1String("QWidget") && static_cast<QWidget *>(object)->isWindow())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+        return new WindowControl(static_cast<QWidget *>(object));
     if (className == QLatin1String("Announcement"))
         return new QAccessibleWidget(static_cast<Announcement *>(object), QAccessible::Notification);
     if (className == QLatin1String("QMessageBox"))

@@ -330,8 +330,8 @@ def journey(run):
     run.spoken("a right row", ["Return"], "Zeile richtig", typed="*".join(map(str, prime_factors(second))))
     table_entry = "Primfaktordarstellung des Ergebnisses eingeben"
     run.focus_after("the table opened", ["alt+f"], table_entry)
-    hint = named(window, "Die einzelnen Primfaktoren können mit der linken Maustaste angeklickt "
-                         "und nach Unten geschoben werden.")
+    hint = named(window, r"Die einzelnen Primfaktoren können mit der linken Maustaste angeklickt "
+                         r"und nach Unten geschoben werden\. Mit der Tastatur: .*")
     assert hint, "the hint beside the arrow is not named with its sentence"
     assert not hint.get_state_set().contains(Atspi.StateType.FOCUSABLE), "the hint takes the focus"
     check_german_names(window, "table")

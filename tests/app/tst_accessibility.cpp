@@ -94,6 +94,18 @@ class TestAccessibility : public QObject
         QCOMPARE(QAccessible::queryAccessibleInterface(f.control<TPanel>("Ppfd"))->role(), QAccessible::Pane);
     }
 
+    // The info window is named by its title without the blanks before it, its texts by what they explain.
+    void theInfoWindowAndItsTextsAreNamedForWhatTheyAre()
+    {
+        TFormInfo info(unscrambledCredits());
+        QCOMPARE(nameOf(&info), QStringLiteral("Info zum Programm Zerlix"));
+        auto *steps = info.findChild<QWidget *>(QStringLiteral("Memo6"));
+        QCOMPARE(nameOf(steps), QStringLiteral("Erklärung zu Schritt 2"));
+        QVERIFY(QAccessible::queryAccessibleInterface(steps)
+                    ->text(QAccessible::Description)
+                    .startsWith(u"Mit der Tastatur: Tab zum Primfaktor"));
+    }
+
     // The hint beside the arrow is read as one sentence, and Tab passes it by.
     void theHintBesideTheArrowIsASentenceNotAStop()
     {
@@ -103,7 +115,8 @@ class TestAccessibility : public QObject
         QVERIFY(hint->isVisible());
         QCOMPARE(nameOf(hint),
                  QStringLiteral("Die einzelnen Primfaktoren können mit der linken Maustaste angeklickt "
-                                "und nach Unten geschoben werden."));
+                                "und nach Unten geschoben werden. Mit der Tastatur: Tab zum Primfaktor, "
+                                "Leertaste, Pfeil nach unten, Pfeile nach links und rechts, Leertaste."));
         QCOMPARE(hint->focusPolicy(), Qt::NoFocus);
     }
 
