@@ -45,8 +45,10 @@ class Orca:
         os.makedirs(runtime, mode=0o700)
         self.environment = dict(os.environ, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=runtime)
         self.log = os.path.join(directory, "orca.log")
+        # Orca's own words in English, whatever the machine's language, so that its start is recognised.
         self.process = subprocess.Popen([ORCA, self.log, os.path.join(directory, "orca")],
-                                        env=self.environment, stderr=subprocess.DEVNULL)
+                                        env=dict(self.environment, LANGUAGE="en", LC_ALL="C.UTF-8"),
+                                        stderr=subprocess.DEVNULL)
         self.wait_for("Orca to start", 0, r"Screen reader on\.")
 
     def spoken(self):
