@@ -9,6 +9,7 @@
 #include "slalom/slalomboard.h"
 #include "table/primefactortable.h"
 #include "task/answerline.h"
+#include "widgets/announcer.h"
 #include "widgets/formwindow.h"
 #include "widgets/tovalbutton.h"
 
@@ -140,6 +141,8 @@ void TForm1::closeSolvedTask()
     m_OvalButtonNaechsteAufgabe->setVisible(m_run->taskStage().canPose());
     m_table->closeForSolvedTask();
     showWorkspaceButtons();
+    // Said after the result: how the run goes on, or how it ended.
+    announce(this, m_run->taskStage().canPose() ? QStringLiteral("Weiter mit Alt+N") : m_board->trophyText());
 }
 
 bool TForm1::FormCloseQuery()

@@ -2,6 +2,7 @@
 
 #include "factorize/workspacestage.h"
 #include "run/runmodel.h"
+#include "widgets/announcer.h"
 #include "widgets/builders.h"
 #include "widgets/checkmarks.h"
 #include "widgets/environment.h"
@@ -37,10 +38,14 @@ FactorizeWorkspace::FactorizeWorkspace(RunModel &run, const Environment &environ
     setObjectName(QStringLiteral("Ppfd"));
     setGeometry(280, 240, 449, 289);
     setColor(panelColor);
+    // Which number the workspace is for is spoken as it opens; screen readers that read the panel and
+    // its heading as the focus comes in say only what it is, so that the number is not said twice.
+    setAccessibleName(QStringLiteral("Primfaktordarstellung"));
     hide();
 
     m_Lpfd1 = createLabel(this, QStringLiteral("Lpfd1"), {8, 8, 433, 25}, 16, FontStyle::BoldUnderline,
                           Qt::AlignHCenter | Qt::AlignTop, QColor());
+    m_Lpfd1->setAccessibleName(accessibleName());
     m_Lpfd2 = createLabel(this, QStringLiteral("Lpfd2"), {8, kRowTextTop, 57, 25}, 19, FontStyle::Regular,
                           Qt::AlignRight | Qt::AlignTop, Qt::black, panelColor);
 
@@ -114,8 +119,6 @@ void FactorizeWorkspace::Primfaktordarstellung()
     const int k = m_run.workspaceStage().number();
     const QString number = QString::number(m_run.task().Zahlen[k]);
     const QString heading = QStringLiteral("Primfaktordarstellung der Zahl ") + number;
-    // The panel is named by its heading, so a screen reader says which number is being factorized.
-    setAccessibleName(heading);
     show();
     m_Lpfd1->setText(heading + u':');
     m_Lpfd2->setText(number + QStringLiteral(" ="));
@@ -141,11 +144,19 @@ void FactorizeWorkspace::EingabePfd()
     m_OvalButtonPruefen->move(m_OvalButtonPruefen->x(), m_Epfd->y() + kButtonsBelowEntry);
     m_Irichtig->hide();
     m_Ifalsch->hide();
-    m_PpfdHelp->setText(
-        r == 0 ? QStringLiteral(" Zerlege die Zahl in beliebige Faktoren.    "
-                                "Verwende * als Multiplikationszeichen.")
-               : QStringLiteral(" Zerlege die Faktoren, die keine Primzahlen sind, weiter in Faktoren."));
+    setHelp(m_PpfdHelp,
+            r == 0 ? QStringLiteral(" Zerlege die Zahl in beliebige Faktoren.    "
+                                    "Verwende * als Multiplikationszeichen.")
+                   : QStringLiteral(" Zerlege die Faktoren, die keine Primzahlen sind, weiter in Faktoren."),
+            QStringLiteral("Mit der Tastatur: Enter prüft die Zeile."));
     m_Epfd->setFocus();
+    // The entry moves from row to row and from number to number, and screen readers do not read it
+    // anew: which row, and in the first row which number, it now takes is spoken.
+    const QString row = QStringLiteral("Zeile %1").arg(r + 1);
+    announce(window(),
+             r == 0 ? QStringLiteral("Primfaktordarstellung der Zahl %1, %2")
+                          .arg(QString::number(m_run.task().Zahlen[m_run.workspaceStage().number()]), row)
+                    : row);
 }
 
 void FactorizeWorkspace::EpfdKeyPress(QChar &Key)
@@ -196,8 +207,10 @@ void FactorizeWorkspace::showAcceptedRow()
     m_OvalButtonFertig->show();
     m_OvalButtonFertig->move(m_OvalButtonFertig->x(), buttonsTop);
     m_Ppruef->move(row->x() + row->width() + kMarksAfterText, m_Ppruef->y());
-    m_PpfdHelp->setText(QStringLiteral(
-        " Wenn alle Faktoren Primzahlen sind, wähle \"fertig\", ansonsten musst Du \"weiter zerlegen\"."));
+    setHelp(m_PpfdHelp,
+            QStringLiteral(" Wenn alle Faktoren Primzahlen sind, wähle \"fertig\", ansonsten musst Du "
+                           "\"weiter zerlegen\"."),
+            QStringLiteral("Mit der Tastatur: Alt+F für fertig, Alt+W für weiter zerlegen."));
 }
 
 void FactorizeWorkspace::OvalButtonPruefenClick()

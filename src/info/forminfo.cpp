@@ -16,6 +16,7 @@ TFormInfo::TFormInfo(const InfoCredits &credits, QWidget *parent) : TForm(QStrin
     buildIntroductionPanel();
     buildStepsPanel();
     buildFooter();
+    nameTexts();
     FormCreate(credits);
     installButtonShortcuts(this, {{m_OvalButtonFertig, QKeySequence(QStringLiteral("Esc"))}});
 }

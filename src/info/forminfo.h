@@ -40,6 +40,8 @@ class TFormInfo : public TForm
     void buildIntroductionPanel();
     void buildStepsPanel();
     void buildFooter();
+    // Names each text box for screen readers by what it explains, and says the keys beside the mouse.
+    void nameTexts();
 
     // Steps 1 and 2.
     TPanel *m_Panel1;

@@ -174,3 +174,38 @@ void TFormInfo::buildFooter()
     m_APHeadLabel5->setAlignment(Qt::AlignCenter);
     m_APHeadLabel5->setSubCaptionMargin(0);
 }
+
+void TFormInfo::nameTexts()
+{
+    struct Named
+    {
+        TMemo *memo;
+        QString name;
+        QString keys;
+    };
+    const Named texts[] = {
+        {m_Memo1, QStringLiteral("Einführung"), {}},
+        {m_Memo2, QStringLiteral("Einführung: Primfaktorentabelle"), {}},
+        {m_Memo3, QStringLiteral("Schritt 1: Erstellen der Primfaktordarstellungen"), {}},
+        {m_Memo4, QStringLiteral("Erklärung zu Schritt 1"),
+         QStringLiteral("Mit der Tastatur: Alt+1 und Alt+2 öffnen das Feld, Enter prüft eine Zeile, Alt+W "
+                        "zerlegt weiter, Alt+F für fertig.")},
+        {m_Memo5, QStringLiteral("Schritt 2: Sortieren der Primfaktorentabelle"), {}},
+        {m_Memo6, QStringLiteral("Erklärung zu Schritt 2"),
+         QStringLiteral(
+             "Mit der Tastatur: Tab zum Primfaktor, Leertaste nimmt ihn auf, Pfeil nach unten bringt "
+             "ihn in die untere Reihe, Pfeile nach links und rechts verschieben ihn, Leertaste legt "
+             "ihn ab.")},
+        {m_Memo7, QStringLiteral("Schritt 3: Ermitteln der Primfaktordarstellung des ggT (bzw. kgV)"), {}},
+        {m_Memo8, QStringLiteral("Erklärung zu Schritt 3: der ggT"),
+         QStringLiteral("Mit der Tastatur: Enter prüft die Eingabe unter der Tabelle.")},
+        {m_Memo9, QStringLiteral("Erklärung zu Schritt 3: das kgV"), {}},
+        {m_Memo10, QStringLiteral("Schritt 4: Eingeben des Ergebnisses"), {}},
+        {m_Memo11, QStringLiteral("Erklärung zu Schritt 4"),
+         QStringLiteral("Mit der Tastatur: Enter prüft das Ergebnis, Alt+N stellt die nächste Aufgabe.")},
+    };
+    for (const Named &text : texts) {
+        text.memo->setAccessibleName(text.name);
+        text.memo->setAccessibleDescription(text.keys);
+    }
+}

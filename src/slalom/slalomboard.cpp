@@ -150,6 +150,11 @@ void SlalomBoard::AufgabeRichtig()
         m_Timer2->stop();
 }
 
+QString SlalomBoard::trophyText() const
+{
+    return QStringLiteral("Pokal: alle zehn Aufgaben gelöst, in %1 Sekunden").arg(m_Sekunden);
+}
+
 void SlalomBoard::showSkier()
 {
     const SkierPose pose = skierPose(m_run.solvedCount());

@@ -29,6 +29,8 @@ class SlalomBoard : public TPanel
 
     // What a screen reader says of the board.
     static QString slalomProgress(int solved);
+    // What a screen reader says once the run is finished: the trophy and the time it took.
+    QString trophyText() const;
 
   private:
     // Writes the list entry of the task just posed; it shows once the task is solved.

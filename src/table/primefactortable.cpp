@@ -41,6 +41,9 @@ constexpr int kHintAfterArrow = 32;
 constexpr int kPauseBeforeOpening = 1000;
 constexpr int kPauseAfterReveal = 500;
 constexpr int kRevealTick = 20;
+// How the tiles are sorted without a mouse, said with the hints that tell the mouse's way.
+const QString kTileKeys = QStringLiteral("Mit der Tastatur: Tab zum Primfaktor, Leertaste, Pfeil nach unten, "
+                                         "Pfeile nach links und rechts, Leertaste.");
 } // namespace
 
 PrimeFactorTable::PrimeFactorTable(RunModel &run, const Environment &environment, QWidget *parent)
@@ -99,7 +102,8 @@ PrimeFactorTable::PrimeFactorTable(RunModel &run, const Environment &environment
     // sentence whole, as the lines break it only for the eye.
     m_Memo1->setFocusPolicy(Qt::NoFocus);
     m_Memo1->setAccessibleName(QStringLiteral("Die einzelnen Primfaktoren können mit der linken Maustaste "
-                                              "angeklickt und nach Unten geschoben werden."));
+                                              "angeklickt und nach Unten geschoben werden. ") +
+                               kTileKeys);
     m_Memo1->setLines({QStringLiteral("Die einzelnen"), QStringLiteral("Primfaktoren"),
                        QStringLiteral("können mit der"), QStringLiteral("linken Maus-"),
                        QStringLiteral("taste ange-"), QStringLiteral("klickt und nach"),
@@ -236,11 +240,16 @@ bool PrimeFactorTable::inTargetRow(int k, int i) const
 void PrimeFactorTable::nameTile(int k, int i)
 {
     TPanel *tile = m_PFaktor[k][i];
-    // Colour alone tells the numbers apart, and place alone the rows; a screen reader says both.
-    tile->setAccessibleName(QStringLiteral("Primfaktor %1 der %2 Zahl, %3 Reihe")
+    // Colour alone tells the numbers apart, and place alone the rows and the tiles of one factor; a
+    // screen reader says all three. A tile keeps its place in the source row, and takes its place in
+    // the target row from left to right.
+    const bool targetRow = inTargetRow(k, i);
+    const int place = targetRow ? int(zielFolge(k).indexOf(i)) + 1 : i + 1;
+    tile->setAccessibleName(QStringLiteral("Primfaktor %1 der %2 Zahl, %3 Reihe, Stelle %4")
                                 .arg(tile->text(),
                                      k == 0 ? QStringLiteral("ersten") : QStringLiteral("zweiten"),
-                                     inTargetRow(k, i) ? QStringLiteral("untere") : QStringLiteral("obere")));
+                                     targetRow ? QStringLiteral("untere") : QStringLiteral("obere"))
+                                .arg(place));
 }
 
 void PrimeFactorTable::loadFactorization(int k)
@@ -286,8 +295,10 @@ void PrimeFactorTable::openTable()
     m_Timer1->start();
     m_ZielFolge = {};
     setTilesFocusable(true);
-    m_PtabHelp->setText(QStringLiteral(
-        " Klicke die einzelnen Faktoren mit der Maus an und ziehe sie zum Sortieren nach unten."));
+    setHelp(m_PtabHelp,
+            QStringLiteral(
+                " Klicke die einzelnen Faktoren mit der Maus an und ziehe sie zum Sortieren nach unten."),
+            kTileKeys);
     m_ITabRichtig->hide();
     m_ITabFalsch->hide();
 }

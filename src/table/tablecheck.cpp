@@ -2,6 +2,7 @@
 
 #include "factorize/productcheck.h"
 #include "run/runmodel.h"
+#include "widgets/builders.h"
 #include "widgets/keyfilter.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
@@ -44,8 +45,9 @@ void PrimeFactorTable::PruefeTab()
         return;
     }
     m_ITabRichtig->show();
-    m_PtabHelp->setText(
-        QStringLiteral(" Jetzt muss das richtige Ergebnis noch ganz oben eingetragen werden."));
+    setHelp(m_PtabHelp,
+            QStringLiteral(" Jetzt muss das richtige Ergebnis noch ganz oben eingetragen werden."),
+            QStringLiteral("Mit der Tastatur: Tab bis zum Ergebnis."));
     // A single number is the answer itself.
     if (check.values.size() == 1)
         emit answerFound(check.values.front());

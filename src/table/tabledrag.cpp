@@ -140,6 +140,9 @@ void PrimeFactorTable::NewMouseUp(QObject *Sender, Qt::MouseButton Button, int, 
 void PrimeFactorTable::tileCameToRest(int k, int i, Drop drop, bool byKeyboard)
 {
     nameTile(k, i);
+    // A tile put into the target row moves the places of those right of it.
+    for (const int index : zielFolge(k))
+        nameTile(k, index);
     if (!byKeyboard)
         return;
     if (drop == Drop::Refused) {

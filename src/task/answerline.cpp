@@ -1,6 +1,7 @@
 #include "task/answerline.h"
 
 #include "run/runmodel.h"
+#include "widgets/announcer.h"
 #include "widgets/builders.h"
 #include "widgets/environment.h"
 #include "widgets/keyfilter.h"
@@ -64,6 +65,10 @@ void AnswerLine::openTask()
     m_EErgebnis->show();
     // The pupil's next step is the answer, whether it is typed at once or after the aids.
     m_EErgebnis->setFocus();
+    // The first task is read with the window as it opens. Later the entry, which keeps its place and
+    // screen readers' attention, takes the focus again and is not read anew: the task is spoken.
+    if (n > 1)
+        announce(window(), QStringLiteral("Aufgabe %1: %2").arg(n).arg(task));
 }
 
 QList<ButtonShortcut> AnswerLine::buttonShortcuts() const

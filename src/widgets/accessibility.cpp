@@ -34,7 +34,8 @@ class ReadOnlyControl : public QAccessibleWidget
     std::function<QString()> m_defaultName;
 };
 
-// A panel with a caption (a help line, a prime factor tile) reads as text, one without as a pane.
+// A panel that the pupil picks up and moves (a prime factor tile) is an item; one with a caption (a
+// help line) reads as text, one without as a pane.
 class PanelControl : public ReadOnlyControl
 {
   public:
@@ -45,8 +46,10 @@ class PanelControl : public ReadOnlyControl
 
     QAccessible::Role role() const override
     {
-        return static_cast<TPanel *>(widget())->text().isEmpty() ? QAccessible::Pane
-                                                                 : QAccessible::StaticText;
+        const auto *panel = static_cast<TPanel *>(widget());
+        if (panel->onMouseDown)
+            return QAccessible::ListItem;
+        return panel->text().isEmpty() ? QAccessible::Pane : QAccessible::StaticText;
     }
 };
 
@@ -84,6 +87,20 @@ class OvalButtonControl : public QAccessibleWidget
     }
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+// A window of the program is named by its title without the blanks that set it off on the title bar.
+class WindowControl : public QAccessibleWidget
+{
+  public:
+    explicit WindowControl(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->windowTitle().trimmed();
+        return QAccessibleWidget::text(t);
+    }
 };
 
 // A message box is an alert named by its caption, which screen readers read with its message as
@@ -129,7 +146,7 @@ QAccessibleInterface *zerlixAccessible(const QString &className, QObject *object
         return new PanelControl(static_cast<TPanel *>(object));
     // The program's windows are plain widgets; screen readers present them as windows with a title.
     if (className == QLatin1String("QWidget") && static_cast<QWidget *>(object)->isWindow())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+        return new WindowControl(static_cast<QWidget *>(object));
     if (className == QLatin1String("Announcement"))
         return new QAccessibleWidget(static_cast<Announcement *>(object), QAccessible::Notification);
     if (className == QLatin1String("QMessageBox"))

@@ -72,3 +72,10 @@ TPanel *createHelpLine(QWidget *parent, const QString &name, const QRect &geomet
     help->setFont(uiFont(11));
     return help;
 }
+
+void setHelp(TPanel *helpLine, const QString &text, const QString &keys)
+{
+    helpLine->setText(text);
+    // An empty name lets the caption be read as it is.
+    helpLine->setAccessibleName(keys.isEmpty() ? QString() : text.trimmed() + u' ' + keys);
+}

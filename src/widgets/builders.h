@@ -36,3 +36,5 @@ TEdit *createEntry(QWidget *parent, const QString &name, const QRect &geometry, 
 
 // A sunken one-line help text under a panel's controls.
 TPanel *createHelpLine(QWidget *parent, const QString &name, const QRect &geometry);
+// Shows a help text; screen readers read it with the keys that do what it tells with the mouse.
+void setHelp(TPanel *helpLine, const QString &text, const QString &keys = {});

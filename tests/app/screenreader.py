@@ -303,7 +303,7 @@ def journey(run):
     step("The first number in the workspace, row by row.")
     workspace_entry = "Zerlegung als Produkt eingeben"
     run.focus_after("the workspace opened", ["alt+1"], workspace_entry)
-    assert named(window, re.escape(f"Primfaktordarstellung der Zahl {first}"), Atspi.Role.PANEL), \
+    assert named(window, "Primfaktordarstellung", Atspi.Role.PANEL), \
         "the workspace is not named"
     check_german_names(window, "workspace")
     covered = list(buttons(window, r"Primfaktordarstellung der Zahl \d+"))
@@ -311,7 +311,7 @@ def journey(run):
     for button in covered:
         press_through_bus(button)
     bus.pump(0.3)
-    assert named(window, re.escape(f"Primfaktordarstellung der Zahl {first}:")), "a covered button changed the workspace"
+    assert named(window, f"{first} ="), "a covered button changed the workspace"
     run.spoken("a wrong row", ["Return"], "Zeile falsch", entry=workspace_entry, typed="1")
     press("ctrl+a")
     run.spoken("a row that is not prime", ["Return"], "Zeile richtig", typed=str(first))
@@ -321,7 +321,7 @@ def journey(run):
     run.spoken("a right row", ["Return"], "Zeile richtig", typed="*".join(map(str, prime_factors(first))))
     since = run.spoken("fertig", ["alt+f"], f"Primfaktoren von {first} in der Tabelle")
     run.nothing_focused("fertig", since)
-    tiles = [o.get_name() for o in showing(window) if re.fullmatch(r"Primfaktor \d+ der ersten Zahl, obere Reihe", o.get_name())]
+    tiles = [o.get_name() for o in showing(window) if re.fullmatch(r"Primfaktor \d+ der ersten Zahl, obere Reihe, Stelle \d+", o.get_name())]
     assert sorted(int(t.split()[1]) for t in tiles) == prime_factors(first), f"tiles read {tiles}"
     assert named(window, r"Primfaktorentabelle", Atspi.Role.PANEL), "the table is not named"
 
@@ -330,33 +330,33 @@ def journey(run):
     run.spoken("a right row", ["Return"], "Zeile richtig", typed="*".join(map(str, prime_factors(second))))
     table_entry = "Primfaktordarstellung des Ergebnisses eingeben"
     run.focus_after("the table opened", ["alt+f"], table_entry)
-    hint = named(window, "Die einzelnen Primfaktoren können mit der linken Maustaste angeklickt "
-                         "und nach Unten geschoben werden.")
+    hint = named(window, r"Die einzelnen Primfaktoren können mit der linken Maustaste angeklickt "
+                         r"und nach Unten geschoben werden\. Mit der Tastatur: .*")
     assert hint, "the hint beside the arrow is not named with its sentence"
     assert not hint.get_state_set().contains(Atspi.StateType.FOCUSABLE), "the hint takes the focus"
     check_german_names(window, "table")
 
     step("Tiles sorted by keyboard say what happens to them.")
     low, high = prime_factors(first)[0], prime_factors(first)[1]
-    run.focus_after("Tab from the table's entry", ["Tab"], f"Primfaktor {low} der ersten Zahl, obere Reihe")
+    run.focus_after("Tab from the table's entry", ["Tab"], f"Primfaktor {low} der ersten Zahl, obere Reihe, Stelle 1")
     run.spoken("a tile picked up", ["space"], f"Primfaktor {low} aufgenommen")
     run.spoken("a tile at the target row's height", ["Down"], "auf Höhe der unteren Reihe")
     run.spoken("a tile put down", ["space"], f"Primfaktor {low} in der unteren Reihe an Stelle 1 abgelegt",
-               entry=f"Primfaktor {low} der ersten Zahl, untere Reihe")
-    run.focus_after("Tab to the next tile", ["Tab"], f"Primfaktor {high} der ersten Zahl, obere Reihe")
+               entry=f"Primfaktor {low} der ersten Zahl, untere Reihe, Stelle 1")
+    run.focus_after("Tab to the next tile", ["Tab"], f"Primfaktor {high} der ersten Zahl, obere Reihe, Stelle 2")
     run.spoken("a tile picked up", ["space"], f"Primfaktor {high} aufgenommen")
     # Far to the right of the row's end, where no tile can lie.
     run.spoken("a tile dropped where it cannot lie", ["Down"] + ["Right"] * 40 + ["space"],
                "Ablegen nicht möglich, zurück in der oberen Reihe",
-               entry=f"Primfaktor {high} der ersten Zahl, obere Reihe")
-    run.focus_after("Shift+Tab to the tile before", ["shift+Tab"], f"Primfaktor {low} der ersten Zahl, untere Reihe")
+               entry=f"Primfaktor {high} der ersten Zahl, obere Reihe, Stelle 2")
+    run.focus_after("Shift+Tab to the tile before", ["shift+Tab"], f"Primfaktor {low} der ersten Zahl, untere Reihe, Stelle 1")
     run.focus_after("Shift+Tab to the table's entry", ["shift+Tab"], table_entry)
 
     step("The table check; the right answer under the table closes it, and nothing has the focus.")
     run.spoken("a wrong table check", ["Return"], "Primfaktordarstellung falsch", entry=table_entry, typed="1")
     press("ctrl+a")
     since = run.spoken("a right answer under the table", ["Return"],
-                       "Primfaktordarstellung richtig. Ergebnis richtig", typed=str(answer))
+                       "Primfaktordarstellung richtig. Ergebnis richtig. Weiter mit Alt+N", typed=str(answer))
     bus.wait_for("the board to show one solved task",
                  lambda: named(window, r"Slalom: Aufgabe 1 von 10 geschafft"))
     run.nothing_focused("a right answer", since)
@@ -368,7 +368,7 @@ def journey(run):
     answer_entry = run.answer_entry()
     run.wait_focus(answer_entry)
     assert run.focus_moves(since) == [answer_entry], f"Alt+N: the focus went through {run.focus_moves(since)}"
-    run.spoken("a right answer", ["Return"], "Ergebnis richtig", typed=str(run.task()[2]))
+    run.spoken("a right answer", ["Return"], "Ergebnis richtig. Weiter mit Alt+N", typed=str(run.task()[2]))
 
     step("Info and back.")
     since = len(bus.events)

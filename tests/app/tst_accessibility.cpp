@@ -90,8 +90,20 @@ class TestAccessibility : public QObject
         QCOMPARE(nameOf(f.control<TPanel>("PTab")), QStringLiteral("Primfaktorentabelle"));
         QVERIFY(nameOf(f.control<TPanel>("Panel1")).startsWith(u"Slalom"));
         f.click(f.control<TOvalButton>("OvalButtonPfd2"));
-        QCOMPARE(nameOf(f.control<TPanel>("Ppfd")), QStringLiteral("Primfaktordarstellung der Zahl 18"));
+        QCOMPARE(nameOf(f.control<TPanel>("Ppfd")), QStringLiteral("Primfaktordarstellung"));
         QCOMPARE(QAccessible::queryAccessibleInterface(f.control<TPanel>("Ppfd"))->role(), QAccessible::Pane);
+    }
+
+    // The info window is named by its title without the blanks before it, its texts by what they explain.
+    void theInfoWindowAndItsTextsAreNamedForWhatTheyAre()
+    {
+        TFormInfo info(unscrambledCredits());
+        QCOMPARE(nameOf(&info), QStringLiteral("Info zum Programm Zerlix"));
+        auto *steps = info.findChild<QWidget *>(QStringLiteral("Memo6"));
+        QCOMPARE(nameOf(steps), QStringLiteral("Erklärung zu Schritt 2"));
+        QVERIFY(QAccessible::queryAccessibleInterface(steps)
+                    ->text(QAccessible::Description)
+                    .startsWith(u"Mit der Tastatur: Tab zum Primfaktor"));
     }
 
     // The hint beside the arrow is read as one sentence, and Tab passes it by.
@@ -103,19 +115,20 @@ class TestAccessibility : public QObject
         QVERIFY(hint->isVisible());
         QCOMPARE(nameOf(hint),
                  QStringLiteral("Die einzelnen Primfaktoren können mit der linken Maustaste angeklickt "
-                                "und nach Unten geschoben werden."));
+                                "und nach Unten geschoben werden. Mit der Tastatur: Tab zum Primfaktor, "
+                                "Leertaste, Pfeil nach unten, Pfeile nach links und rechts, Leertaste."));
         QCOMPARE(hint->focusPolicy(), Qt::NoFocus);
     }
 
-    void tilesSayTheirFactorNumberAndRow()
+    void tilesSayTheirFactorNumberRowAndPlace()
     {
         FormFixture f(taskScript(true, {2, 2, 3}, {3, 2, 3}));
         f.click(f.control<TOvalButton>("OvalButtonPfd2"));
         f.type(f.control<TEdit>("Epfd"), QStringLiteral("2*3*3\r"));
         f.click(f.control<TOvalButton>("OvalButtonFertig"));
         auto *tile = f.control<TPanel>("PFaktor[1][2]");
-        QCOMPARE(nameOf(tile), QStringLiteral("Primfaktor 3 der zweiten Zahl, obere Reihe"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(tile)->role(), QAccessible::StaticText);
+        QCOMPARE(nameOf(tile), QStringLiteral("Primfaktor 3 der zweiten Zahl, obere Reihe, Stelle 3"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(tile)->role(), QAccessible::ListItem);
     }
 };
 

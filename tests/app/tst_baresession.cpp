@@ -3,6 +3,7 @@
 // window closes. Runs on a real X server only (ctest -L xcb under xvfb-run), with xdotool.
 #include "app/form1.h"
 #include "app/startup.h"
+#include "run/runmodel.h"
 #include "support/pupil.h"
 #include "support/testenvironment.h"
 #include "widgets/tedit.h"
@@ -42,7 +43,7 @@ class TestBareSession : public QObject
     void altShortcutsWorkAfterTheWrongAnswersBoxClosedWithEnter()
     {
         auto *answer = m_pupil->control<TEdit>(QStringLiteral("EErgebnis"));
-        const QString wrong = QString::number(m_form->task().Ergebnis + 1);
+        const QString wrong = QString::number(m_form->findChild<RunModel *>()->task().Ergebnis + 1);
         answer->clear();
         QTRY_VERIFY(m_form->isActiveWindow());
 

@@ -325,7 +325,14 @@ class TestKeyboard : public QObject
             announcements().clear();
         };
 
+        const auto opened = [&](int number) {
+            QTRY_COMPARE(
+                announcements(),
+                QStringList{QStringLiteral("Primfaktordarstellung der Zahl %1, Zeile 1").arg(number)});
+            announcements().clear();
+        };
         f.press("Alt+1");
+        opened(first);
         check(QStringLiteral("1"), {QStringLiteral("Zeile falsch")}, f.widget("Epfd"));
         check(primeFactorization(first), {QStringLiteral("Zeile richtig")});
         f.press("Alt+F");
@@ -336,6 +343,7 @@ class TestKeyboard : public QObject
         // The tick of the first number's last row comes back with the workspace, unannounced.
         f.press("Alt+2");
         QCOMPARE(QApplication::focusWidget(), f.widget("Epfd"));
+        opened(second);
         check(primeFactorization(second), {QStringLiteral("Zeile richtig")});
         f.press("Alt+F");
         QTRY_COMPARE(announcements(),
@@ -349,17 +357,36 @@ class TestKeyboard : public QObject
         check(QStringLiteral("1*") + primeFactorization(f.taskOnScreen().answer),
               {QStringLiteral("Primfaktordarstellung richtig")});
         check(QString::number(f.taskOnScreen().answer),
-              {QStringLiteral("Primfaktordarstellung richtig. Ergebnis richtig")});
+              {QStringLiteral("Primfaktordarstellung richtig. Ergebnis richtig. Weiter mit Alt+N")});
     }
 
-    void aRightAnswerIsSpoken()
+    // Each right answer says how to go on, each next task what it asks, and the tenth the end of the run.
+    void aWholeRunIsSpoken()
     {
         KeyboardFixture f;
         f.type(f.widget("EErgebnis"), QString::number(f.taskOnScreen().answer + 1) + u'\r');
         QCOMPARE(f.log->messageTexts(), QStringList{QStringLiteral("Das Ergebnis ist leider falsch!")});
         f.press("Ctrl+A");
-        f.typeKeys(QString::number(f.taskOnScreen().answer) + u'\r');
-        QTRY_COMPARE(announcements(), QStringList{QStringLiteral("Ergebnis richtig")});
+        for (int n = 1; n <= 10; ++n) {
+            if (n > 1) {
+                f.press("Alt+N");
+                const Pupil::ScreenTask task = f.taskOnScreen();
+                QTRY_COMPARE(announcements(), QStringList{QStringLiteral("Aufgabe %1: %2(%3;%4)")
+                                                              .arg(n)
+                                                              .arg(task.ggT ? u"ggT" : u"kgV")
+                                                              .arg(task.numbers[0])
+                                                              .arg(task.numbers[1])});
+                announcements().clear();
+            }
+            f.typeKeys(QString::number(f.taskOnScreen().answer) + u'\r');
+            const QRegularExpression said(n < 10
+                                              ? QStringLiteral("Ergebnis richtig. Weiter mit Alt\\+N")
+                                              : QStringLiteral("Ergebnis richtig. Pokal: alle zehn Aufgaben "
+                                                               "gelöst, in \\d+ Sekunden"));
+            QTRY_COMPARE(announcements().size(), 1);
+            QVERIFY2(said.match(announcements().first()).hasMatch(), qPrintable(announcements().first()));
+            announcements().clear();
+        }
     }
 
     // By keys alone, each step leaves the focus where the pupil's next step is, or nowhere when it closed

@@ -1,7 +1,7 @@
 """A pupil at an X server: keys and text as the keyboard sends them (through XTEST to the window that
-has the focus), clicks and drags as the mouse makes them, and the prime factors the pupil writes into a
-workspace row. Also what the server knows of a program's windows: which are shown, and whether the
-program still answers."""
+has the focus), clicks and drags as the mouse makes them, the desk it sits at (a window manager, a
+keyboard layout), and the prime factors the pupil writes into a workspace row. Also what the server
+knows of a program's windows: which are shown, and whether the program still answers."""
 
 import os
 import subprocess
@@ -43,6 +43,10 @@ def start_window_manager(directory, timeout=15):
         assert time.monotonic() < end, "openbox did not start"
         time.sleep(0.05)
     return wm
+
+
+def use_keyboard_layout(layout):
+    subprocess.run(["setxkbmap", layout], check=True, capture_output=True)
 
 
 def prime_factors(n):

@@ -105,7 +105,7 @@ struct OpenTable : FormFixture
             for (int i = 0; i < 3; ++i) {
                 const TPanel *t = tile(k, i);
                 const bool inTargetRow = t->y() == (k == 0 ? 126 : 161);
-                if (!t->accessibleName().endsWith(inTargetRow ? u"untere Reihe" : u"obere Reihe"))
+                if (!t->accessibleName().contains(inTargetRow ? u"untere Reihe" : u"obere Reihe"))
                     misnamed << t->objectName() + QStringLiteral(": ") + t->accessibleName();
             }
         }
