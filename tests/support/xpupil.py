@@ -23,3 +23,8 @@ def prime_factors(n):
             n //= p
         p += 1
     return factors
+
+
+def click(x, y):
+    """A left click at a point of the screen."""
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True, capture_output=True)
