@@ -3,6 +3,10 @@
 
 #include <QApplication>
 
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
+
 int main(int argc, char *argv[])
 {
 #ifdef Q_OS_WIN
@@ -13,5 +17,11 @@ int main(int argc, char *argv[])
 #endif
     QApplication application(argc, argv);
     const std::unique_ptr<TForm1> Form1 = startZerlix(realEnvironment());
+#ifdef Q_OS_WASM
+    // A page cannot close its browser tab: once the main window has closed, the page shows that the run
+    // has ended and offers a new one.
+    QObject::connect(&application, &QGuiApplication::lastWindowClosed,
+                     [] { emscripten_run_script("window.zerlixEnded && window.zerlixEnded()"); });
+#endif
     return application.exec();
 }

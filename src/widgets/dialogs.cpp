@@ -44,6 +44,16 @@ QString wrappable(const QString &text)
     }
     return result;
 }
+
+void runModal(QMessageBox &box)
+{
+    box.exec();
+#ifdef Q_OS_WASM
+    // In the browser the window under a closed box does not get its keys back by itself.
+    if (QWidget *owner = box.parentWidget())
+        owner->window()->activateWindow();
+#endif
+}
 } // namespace
 
 void showMessageBox(QWidget *parent, const QString &caption, const QString &text, MessageIcon icon)
@@ -52,7 +62,7 @@ void showMessageBox(QWidget *parent, const QString &caption, const QString &text
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    box.exec();
+    runModal(box);
 }
 
 bool askYesNo(QWidget *parent, const QString &caption, const QString &text)
@@ -64,6 +74,6 @@ bool askYesNo(QWidget *parent, const QString &caption, const QString &text)
     box.setEscapeButton(no);
     box.adjustSize();
     centreOnScreen(&box);
-    box.exec();
+    runModal(box);
     return box.clickedButton() == yes;
 }

@@ -62,9 +62,14 @@ void TEdit::keyPressEvent(QKeyEvent *event)
 {
     // Ctrl with a letter types the control character of that letter (Ctrl+V is 22), whatever text the
     // platform attaches to the event, so clipboard shortcuts pass a filter as control characters.
+    // Enter types a carriage return also where the platform attaches no text to it (the browser).
     const bool controlLetter =
         (event->modifiers() & Qt::ControlModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
-    const QString typed = controlLetter ? QString(QChar(event->key() - Qt::Key_A + 1)) : event->text();
+    const bool bareEnter =
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->text().isEmpty();
+    const QString typed = controlLetter ? QString(QChar(event->key() - Qt::Key_A + 1))
+                          : bareEnter   ? QString(QChar(kEnter))
+                                        : event->text();
     if (!m_filter || !typesCharacters(typed)) {
         QLineEdit::keyPressEvent(event);
         return;

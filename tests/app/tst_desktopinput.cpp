@@ -187,6 +187,35 @@ class TestDesktopInput : public QObject
         QVERIFY(!f.Ifalsch->isHidden());
     }
 
+    // Browsers deliver Enter with no text attached; the keypad's Enter comes as Key_Enter.
+    void enterWithoutTextStartsTheCheck_data()
+    {
+        QTest::addColumn<Entry>("entry");
+        QTest::addColumn<int>("key");
+        for (const auto &[key, keyName] :
+             {std::pair{Qt::Key_Return, "Return"}, std::pair{Qt::Key_Enter, "keypad Enter"}}) {
+            QTest::addRow("answer entry, %s", keyName) << Entry::Answer << int(key);
+            QTest::addRow("workspace row, %s", keyName) << Entry::WorkspaceRow << int(key);
+            QTest::addRow("single number under the table, %s", keyName) << Entry::TableCheck << int(key);
+        }
+    }
+    void enterWithoutTextStartsTheCheck()
+    {
+        QFETCH(Entry, entry);
+        QFETCH(int, key);
+        TaskFixture f;
+        TEdit *field = focusEntry(f, entry);
+        f.play(entry == Entry::WorkspaceRow ? QStringLiteral("2*6") : QStringLiteral("6"));
+        f.key(Qt::Key(key), {}, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        if (entry == Entry::WorkspaceRow) {
+            QVERIFY(!f.Irichtig->isHidden());
+            QVERIFY(f.Ifalsch->isHidden());
+        } else {
+            QCOMPARE(f.solvedCount(), 1u);
+        }
+        QVERIFY(!field->text().contains(u'\r'));
+    }
+
     void furtherEntersAfterARightAnswerChangeNothing_data()
     {
         QTest::addColumn<Entry>("entry");

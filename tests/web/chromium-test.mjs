@@ -1,0 +1,112 @@
+// Zerlix's site in headless Chromium: the page loads without errors, the window lies in the page's
+// middle, Enter checks an answer and closes the "falsch" box, an Alt shortcut reaches the program and
+// not the browser, a finger opens the info window, and "Programm beenden" asks, ends the run and offers
+// a new one. Usage: node tests/web/chromium-test.mjs SITE
+import assert from 'node:assert/strict';
+import { closeChromium, launchChromium, pixels, rgb, sameColour, serve, waitForProgram } from './browser.mjs';
+
+const site = process.argv[2];
+assert.ok(site, 'usage: chromium-test.mjs SITE');
+const { server, url } = await serve({ site });
+const browser = await launchChromium();
+const failures = [];
+const check = (what, ok) => { console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`); if (!ok) failures.push(what); };
+
+const panelGrey = [212, 208, 200];
+const sleep = ms => new Promise(r => setTimeout(r, ms));
+
+// How many pixels of the window's client area, left of the board's clock column excluded, differ.
+function changed(a, b, client) {
+    let count = 0;
+    for (let y = client.top; y < client.top + 573; ++y)
+        for (let x = client.left + 270; x < client.left + 736; ++x)
+            if (!sameColour(rgb(a, x, y), rgb(b, x, y), 24))
+                ++count;
+    return count;
+}
+
+async function settle(page) {
+    await sleep(700);
+    return pixels(page);
+}
+
+try {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', error => errors.push(String(error)));
+    page.on('console', entry => { if (entry.type() === 'error') errors.push(entry.text()); });
+    await page.setViewport({ width: 1024, height: 768 });
+    await page.goto(`${url}/site/`);
+    const box = await waitForProgram(page);
+    const start = await settle(page);
+
+    // Qt shows each window filling its screen, the canvas, which the page centres.
+    const client = { left: box.left, top: box.top };
+    const at = (x, y) => [client.left + x, client.top + y];
+    check(`window of the designed size in the page's middle (${JSON.stringify(box)})`,
+          box.right - box.left + 1 === 736 && box.bottom - box.top + 1 === 573 &&
+          Math.abs(box.left - (1023 - box.right)) <= 1 && Math.abs(box.top - (767 - box.bottom)) <= 1);
+    check('client area has the panel grey', sameColour(rgb(start, ...at(275, 300)), panelGrey));
+    check('loader texts are German', (await page.$eval('#message', e => e.textContent)).includes('Zerlix'));
+
+    // A wrong answer ("1" is never one) checked with Enter: the box opens; Enter closes it again.
+    await page.mouse.click(...at(184 + 280 + 70, 37 + 8 + 16));
+    await page.keyboard.type('1');
+    const typed = await settle(page);
+    await page.keyboard.press('Enter');
+    const boxShown = await settle(page);
+    check('Enter in the answer entry opens the "falsch" box', changed(typed, boxShown, client) > 500);
+    await page.keyboard.press('Enter');
+    const boxClosed = await settle(page);
+    check('Enter closes the box again', changed(boxShown, boxClosed, client) > 500 &&
+          changed(start, boxClosed, client) < 400);
+
+    // Alt+1 opens the first number's workspace; the browser does not see the shortcut.
+    await page.evaluate(() => {
+        window.altDefaults = [];
+        window.addEventListener('keydown', e => { if (e.altKey) window.altDefaults.push(e.defaultPrevented); });
+    });
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('1');
+    await page.keyboard.up('Alt');
+    const workspace = await settle(page);
+    check(`Alt+1 opens the workspace (${changed(boxClosed, workspace, client)} pixels changed)`, changed(boxClosed, workspace, client) > 2000);
+    check('the browser keeps out of Alt+1',
+          (await page.evaluate(() => window.altDefaults)).every(prevented => prevented));
+
+    // A finger on "Info" opens the info window over the main window; Escape closes it again.
+    await page.touchscreen.tap(...at(279 + 57, 537 + 16));
+    const info = await settle(page);
+    check('a tap on "Info" opens the info window', changed(workspace, info, client) > 5000);
+    await page.keyboard.press('Escape');
+    const again = await settle(page);
+    check('Escape closes the info window', changed(workspace, again, client) < 400);
+
+    // "Programm beenden" asks; Escape keeps the run, Enter ("Ja") ends it and the page offers a new one.
+    await page.mouse.click(...at(520 + 104, 537 + 16));
+    const question = await settle(page);
+    check('"Programm beenden" asks', changed(again, question, client) > 500);
+    await page.keyboard.press('Escape');
+    const kept = await settle(page);
+    check('Escape keeps the run', changed(again, kept, client) < 400);
+    await page.mouse.click(...at(520 + 104, 537 + 16));
+    await settle(page);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.getElementById('loader').hidden, { timeout: 10000 });
+    const ended = await page.$eval('#card', e => e.innerText);
+    check('the page says the run has ended and offers a new one',
+          ended.includes('Zerlix ist beendet.') && ended.includes('Neu beginnen'));
+    await page.click('#again');
+    await waitForProgram(page);
+    check('"Neu beginnen" starts Zerlix again', true);
+
+    const ours = errors.filter(e => !e.includes('favicon'));
+    check(`no errors on the page${ours.length ? ': ' + ours.join(' | ') : ''}`, ours.length === 0);
+} finally {
+    await closeChromium(browser);
+    server.close();
+}
+if (failures.length) {
+    console.error(`${failures.length} check(s) failed`);
+    process.exit(1);
+}
