@@ -18,7 +18,7 @@
 #ifdef PROBE_ZERLIX
 #include "app/form1.h"
 #include "app/startup.h"
-#include "widgets/environment.h"
+#include "desktop/environment.h"
 #endif
 
 namespace {

@@ -3,14 +3,14 @@
 #include "app/credits.h"
 #include "app/displaytexts.h"
 #include "app/unscramble.h"
+#include "desktop/announcer.h"
+#include "desktop/formwindow.h"
 #include "factorize/factorizeworkspace.h"
 #include "info/forminfo.h"
 #include "run/runmodel.h"
 #include "slalom/slalomboard.h"
 #include "table/primefactortable.h"
 #include "task/answerline.h"
-#include "widgets/announcer.h"
-#include "widgets/formwindow.h"
 #include "widgets/tovalbutton.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/environment.h"
-#include "widgets/formwindow.h"
+#include "desktop/environment.h"
+#include "desktop/formwindow.h"
 
 #include <QWidget>
 #include <memory>

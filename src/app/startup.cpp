@@ -2,12 +2,12 @@
 
 #include "app/form1.h"
 #include "app/identity.h"
-#include "widgets/accessibility.h"
+#include "desktop/accessibility.h"
+#include "desktop/formwindow.h"
+#include "desktop/germantexts.h"
+#include "desktop/windowactivation.h"
+#include "desktop/windowscale.h"
 #include "widgets/fonts.h"
-#include "widgets/formwindow.h"
-#include "widgets/germantexts.h"
-#include "widgets/windowactivation.h"
-#include "widgets/windowscale.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/environment.h"
+#include "desktop/environment.h"
 
 #include <memory>
 

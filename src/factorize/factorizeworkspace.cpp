@@ -1,18 +1,18 @@
 #include "factorize/factorizeworkspace.h"
 
+#include "desktop/announcer.h"
+#include "desktop/environment.h"
+#include "desktop/wholenumber.h"
 #include "factorize/workspacestage.h"
 #include "run/runmodel.h"
-#include "widgets/announcer.h"
 #include "widgets/builders.h"
 #include "widgets/checkmarks.h"
-#include "widgets/environment.h"
 #include "widgets/keyfilter.h"
 #include "widgets/layoutcolors.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
 #include "widgets/tovalbutton.h"
-#include "widgets/wholenumber.h"
 
 namespace {
 // Five rows, 32 pixels apart; the entry of a row stands at its top, its accepted text and its "="

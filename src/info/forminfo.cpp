@@ -1,8 +1,8 @@
 #include "info/forminfo.h"
 
-#include "widgets/buttonshortcuts.h"
+#include "desktop/buttonshortcuts.h"
+#include "desktop/formwindow.h"
 #include "widgets/fonts.h"
-#include "widgets/formwindow.h"
 #include "widgets/layoutcolors.h"
 #include "widgets/tapheadlabel.h"
 #include "widgets/tovalbutton.h"

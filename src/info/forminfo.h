@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/formwindow.h"
+#include "desktop/formwindow.h"
 #include <QString>
 
 #include <QWidget>

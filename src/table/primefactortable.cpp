@@ -1,11 +1,11 @@
 #include "table/primefactortable.h"
 
+#include "desktop/environment.h"
 #include "run/runmodel.h"
 #include "table/reveal.h"
 #include "table/tileorder.h"
 #include "widgets/builders.h"
 #include "widgets/checkmarks.h"
-#include "widgets/environment.h"
 #include "widgets/layoutcolors.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "desktop/buttonshortcuts.h"
+#include "desktop/spokenresults.h"
 #include "factorize/productcheck.h"
 #include "table/tileorder.h"
-#include "widgets/buttonshortcuts.h"
-#include "widgets/spokenresults.h"
 #include "widgets/tpanel.h"
 
 #include <QList>

@@ -1,12 +1,12 @@
 #include "table/primefactortable.h"
 
+#include "desktop/wholenumber.h"
 #include "factorize/productcheck.h"
 #include "run/runmodel.h"
 #include "widgets/builders.h"
 #include "widgets/keyfilter.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
-#include "widgets/wholenumber.h"
 
 void PrimeFactorTable::ETabKeyPress(QChar &Key)
 {

@@ -1,9 +1,9 @@
 #include "table/primefactortable.h"
 
+#include "desktop/announcer.h"
+#include "desktop/environment.h"
 #include "run/runmodel.h"
 #include "table/tileorder.h"
-#include "widgets/announcer.h"
-#include "widgets/environment.h"
 #include "widgets/timage.h"
 #include "widgets/tmemo.h"
 #include "widgets/tshape.h"

@@ -1,16 +1,16 @@
 #include "task/answerline.h"
 
+#include "desktop/announcer.h"
+#include "desktop/environment.h"
+#include "desktop/wholenumber.h"
 #include "run/runmodel.h"
-#include "widgets/announcer.h"
 #include "widgets/builders.h"
-#include "widgets/environment.h"
 #include "widgets/keyfilter.h"
 #include "widgets/layoutcolors.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
 #include "widgets/tovalbutton.h"
-#include "widgets/wholenumber.h"
 
 AnswerLine::AnswerLine(RunModel &run, const Environment &environment, QWidget *parent)
     : TPanel(parent), m_run(run), m_environment(environment)

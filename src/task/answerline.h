@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/buttonshortcuts.h"
-#include "widgets/spokenresults.h"
+#include "desktop/buttonshortcuts.h"
+#include "desktop/spokenresults.h"
 #include "widgets/tpanel.h"
 
 class TEdit;

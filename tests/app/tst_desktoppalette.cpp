@@ -2,9 +2,9 @@
 // must leave every designed text readable on the rendered windows; the message boxes follow the
 // desktop and stay readable in it.
 #include "app/credits.h"
+#include "desktop/dialogs.h"
 #include "info/forminfo.h"
 #include "support/formfixture.h"
-#include "widgets/dialogs.h"
 #include "widgets/tedit.h"
 #include "widgets/tovalbutton.h"
 

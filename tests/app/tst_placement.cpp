@@ -2,12 +2,12 @@
 // starts. The windows and message boxes then fit the screen's available area and are centred on it.
 // (The whole frame on a real X server with a window manager: tst_desktopintegration.)
 #include "app/credits.h"
+#include "desktop/dialogs.h"
+#include "desktop/formwindow.h"
+#include "desktop/windowscale.h"
 #include "info/forminfo.h"
 #include "support/formfixture.h"
-#include "widgets/dialogs.h"
-#include "widgets/formwindow.h"
 #include "widgets/tovalbutton.h"
-#include "widgets/windowscale.h"
 
 #include <QLabel>
 #include <QMessageBox>

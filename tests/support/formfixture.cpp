@@ -1,11 +1,11 @@
 #include "support/formfixture.h"
 
 #include "app/form1.h"
+#include "desktop/accessibility.h"
+#include "desktop/germantexts.h"
 #include "run/runmodel.h"
 #include "table/primefactortable.h"
-#include "widgets/accessibility.h"
 #include "widgets/fonts.h"
-#include "widgets/germantexts.h"
 
 FormFixture::FormFixture(QList<int> scriptedRandom) : Pupil(nullptr), log(std::make_shared<EnvironmentLog>())
 {

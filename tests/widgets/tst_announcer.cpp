@@ -1,8 +1,8 @@
 // Spoken messages reach screen readers as a notification that becomes showing with the message as its
 // name; message boxes are alerts.
+#include "desktop/accessibility.h"
+#include "desktop/announcer.h"
 #include "support/announcements.h"
-#include "widgets/accessibility.h"
-#include "widgets/announcer.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "formwindow.h"
 
-#include "fonts.h"
-#include "layoutcolors.h"
-#include "svgpictures.h"
+#include "widgets/fonts.h"
+#include "widgets/layoutcolors.h"
+#include "widgets/svgpictures.h"
 #include "windowframe.h"
 
 #include <QScreen>

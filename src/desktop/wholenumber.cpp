@@ -1,7 +1,7 @@
 #include "wholenumber.h"
 
 #include "environment.h"
-#include "strtoint.h"
+#include "widgets/strtoint.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs.h"
-#include "randomsource.h"
+#include "widgets/randomsource.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "windowscale.h"
 
-#include "screenscale.h"
+#include "widgets/screenscale.h"
 #include "windowframe.h"
 
 #include <QGuiApplication>

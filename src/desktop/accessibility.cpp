@@ -2,11 +2,11 @@
 
 #include "announcer.h"
 #include "clickable.h"
-#include "tapheadlabel.h"
-#include "timage.h"
-#include "tleddisplay.h"
-#include "tovalbutton.h"
-#include "tpanel.h"
+#include "widgets/tapheadlabel.h"
+#include "widgets/timage.h"
+#include "widgets/tleddisplay.h"
+#include "widgets/tovalbutton.h"
+#include "widgets/tpanel.h"
 
 #include <QAccessibleWidget>
 #include <QMessageBox>
