@@ -1,11 +1,14 @@
 #include "support/formfixture.h"
 
 #include "app/form1.h"
+#include "info/forminfo.h"
 #include "run/runmodel.h"
 #include "table/primefactortable.h"
 #include "widgets/accessibility.h"
 #include "widgets/fonts.h"
 #include "widgets/germantexts.h"
+
+#include <QApplication>
 
 FormFixture::FormFixture(QList<int> scriptedRandom) : Pupil(nullptr), log(std::make_shared<EnvironmentLog>())
 {
@@ -17,7 +20,12 @@ FormFixture::FormFixture(QList<int> scriptedRandom) : Pupil(nullptr), log(std::m
     }();
     Q_UNUSED(fontsLoaded);
     log->scriptedRandom = std::move(scriptedRandom);
+    const QWidgetList windowsBefore = QApplication::topLevelWidgets();
     m_form = std::make_unique<TForm1>(testEnvironment(log));
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *info = qobject_cast<TFormInfo *>(window); info && !windowsBefore.contains(window))
+            m_infoWindow = info;
+    }
     setWindow(m_form.get());
     m_form->show();
     m_form->activateWindow();
@@ -132,9 +140,4 @@ RunModel *FormFixture::run() const
 PrimeFactorTable *FormFixture::table() const
 {
     return control<PrimeFactorTable>(QStringLiteral("PTab"));
-}
-
-void FormFixture::setInfoWindow(QWidget *infoWindow) const
-{
-    m_form->setInfoWindow(infoWindow);
 }

@@ -13,6 +13,7 @@
 class PrimeFactorTable;
 class RunModel;
 class TForm1;
+class TFormInfo;
 
 // A main window on a test environment, shown off screen, and a pupil at it. Tests drive the window
 // through the pupil; what the window keeps in mind they read through the few functions below, the
@@ -61,8 +62,8 @@ class FormFixture : public Pupil
     void progressStep() const;
     void tilePressFrom(QObject *sender) const;
 
-    // The window Info shows.
-    void setInfoWindow(QWidget *infoWindow) const;
+    // The info window made with the main window, which "Info" shows.
+    TFormInfo *infoWindow() const { return m_infoWindow; }
 
     std::shared_ptr<EnvironmentLog> log;
 
@@ -71,4 +72,5 @@ class FormFixture : public Pupil
     PrimeFactorTable *table() const;
 
     std::unique_ptr<TForm1> m_form;
+    TFormInfo *m_infoWindow = nullptr;
 };
