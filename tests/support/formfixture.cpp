@@ -96,6 +96,11 @@ QList<int> FormFixture::factors(int k) const
     return QList<int>(factors.begin(), factors.end());
 }
 
+QStringList FormFixture::workspaceRows() const
+{
+    return run()->workspaceRows();
+}
+
 bool FormFixture::tableActive() const
 {
     return run()->tilesCanMove();

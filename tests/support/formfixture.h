@@ -40,12 +40,14 @@ class FormFixture : public Pupil
     int taskNumber() const;
     unsigned solvedCount() const;
 
-    // The workspace: the number k it was opened for last, the row being entered (0 to 4) and the
+    // The workspace: the number k it was opened for last, the row being entered (0 to 4), the
     // factors of number k's last row that was checked. Here and in targetRow, a count that runs past
     // what the window's lists can hold stops the test.
     int openNumber() const;
     int row() const;
     QList<int> factors(int k) const;
+    // The accepted rows the workspace shows from its top.
+    QStringList workspaceRows() const;
 
     // The table: whether its tiles can be dragged, the step its reveal has reached (0 to 100), the
     // right edge of the loaded tiles, the tile indexes in number k's target row from left to right,
