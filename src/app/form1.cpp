@@ -18,21 +18,21 @@
 TForm1::TForm1(Environment environment, QWidget *parent)
     : TForm(QStringLiteral("Form1"), parent), m_environment(std::move(environment))
 {
-
-    m_OvalButtonPfd1 =
-        createOvalButton(this, QStringLiteral("OvalButtonPfd1"), {320, 282, 369, 33}, {}, FontStyle::Bold,
-                         QStringLiteral(":/pictures/glyph_dots_blue.svg"), 10);
-    m_OvalButtonPfd1->hide();
-    m_OvalButtonPfd2 = createOvalButton(this, QStringLiteral("OvalButtonPfd2"), {320, 346, 369, 33}, {},
-                                        FontStyle::Bold, QStringLiteral(":/pictures/glyph_dots_red.svg"), 10);
-    m_OvalButtonPfd2->hide();
-    m_OvalButtonEnde = createOvalButton(this, QStringLiteral("OvalButtonEnde"), {520, 537, 209, 33},
-                                        QStringLiteral("Programm beenden"), FontStyle::Regular,
-                                        QStringLiteral(":/pictures/glyph_door.svg"), 4);
-    m_OvalButtonNaechsteAufgabe = createOvalButton(
-        this, QStringLiteral("OvalButtonNaechsteAufgabe"), {488, 116, 241, 33},
-        QStringLiteral("Nächste Aufgabe"), FontStyle::Bold, QStringLiteral(":/pictures/glyph_hand.svg"), 4);
-    m_OvalButtonInfo =
+    for (int k = 0; k < 2; ++k) {
+        m_workspaceButtons[k] = createOvalButton(this, QStringLiteral("OvalButtonPfd%1").arg(k + 1),
+                                                 {320, 282 + 64 * k, 369, 33}, {}, FontStyle::Bold,
+                                                 k == 0 ? QStringLiteral(":/pictures/glyph_dots_blue.svg")
+                                                        : QStringLiteral(":/pictures/glyph_dots_red.svg"),
+                                                 10);
+        m_workspaceButtons[k]->hide();
+    }
+    m_quitButton = createOvalButton(this, QStringLiteral("OvalButtonEnde"), {520, 537, 209, 33},
+                                    QStringLiteral("Programm beenden"), FontStyle::Regular,
+                                    QStringLiteral(":/pictures/glyph_door.svg"), 4);
+    m_nextTaskButton = createOvalButton(this, QStringLiteral("OvalButtonNaechsteAufgabe"),
+                                        {488, 116, 241, 33}, QStringLiteral("Nächste Aufgabe"),
+                                        FontStyle::Bold, QStringLiteral(":/pictures/glyph_hand.svg"), 4);
+    m_infoButton =
         createOvalButton(this, QStringLiteral("OvalButtonInfo"), {279, 537, 114, 33}, QStringLiteral("Info"),
                          FontStyle::Regular, QStringLiteral(":/pictures/glyph_cross.svg"), 10);
 
@@ -43,38 +43,34 @@ TForm1::TForm1(Environment environment, QWidget *parent)
     m_table = new PrimeFactorTable(*m_run, m_environment, this);
     m_answerLine = new AnswerLine(*m_run, m_environment, this);
 
-    connect(m_OvalButtonEnde, &TOvalButton::clicked, this, &TForm1::OvalButtonEndeClick);
-    connect(m_OvalButtonInfo, &TOvalButton::clicked, this, &TForm1::OvalButtonInfoClick);
-    connect(m_OvalButtonNaechsteAufgabe, &TOvalButton::clicked, this,
-            &TForm1::OvalButtonNaechsteAufgabeClick);
-    connect(m_OvalButtonPfd1, &TOvalButton::clicked, this, &TForm1::OvalButtonPfd1Click);
-    connect(m_OvalButtonPfd2, &TOvalButton::clicked, this, &TForm1::OvalButtonPfd2Click);
+    connect(m_quitButton, &TOvalButton::clicked, this, &TForm1::OvalButtonEndeClick);
+    connect(m_infoButton, &TOvalButton::clicked, this, &TForm1::OvalButtonInfoClick);
+    connect(m_nextTaskButton, &TOvalButton::clicked, this, &TForm1::OvalButtonNaechsteAufgabeClick);
+    connect(m_workspaceButtons[0], &TOvalButton::clicked, this, &TForm1::OvalButtonPfd1Click);
+    connect(m_workspaceButtons[1], &TOvalButton::clicked, this, &TForm1::OvalButtonPfd2Click);
     // Direct connections: each step completes before the handler that caused it returns, also while a
     // modal box lets timer ticks in.
     connect(m_run, &RunModel::factorizationLoaded, this, &TForm1::showWorkspaceButtons, Qt::DirectConnection);
     connect(m_table, &PrimeFactorTable::answerFound, m_answerLine, &AnswerLine::enterAnswer,
             Qt::DirectConnection);
-    connect(m_run, &RunModel::taskPosed, this, &TForm1::resetAidsForTask, Qt::DirectConnection);
     connect(m_run, &RunModel::taskSolved, this, &TForm1::closeSolvedTask, Qt::DirectConnection);
 
     FormCreate();
     installButtonShortcuts(this,
                            QList<ButtonShortcut>{
-                               {m_OvalButtonNaechsteAufgabe, QKeySequence(QStringLiteral("Alt+N"))},
-                               {m_OvalButtonPfd1, QKeySequence(QStringLiteral("Alt+1"))},
-                               {m_OvalButtonPfd2, QKeySequence(QStringLiteral("Alt+2"))},
-                               {m_OvalButtonInfo, QKeySequence(QStringLiteral("F1"))},
-                               {m_OvalButtonEnde, QKeySequence(QStringLiteral("Ctrl+Q"))},
+                               {m_nextTaskButton, QKeySequence(QStringLiteral("Alt+N"))},
+                               {m_workspaceButtons[0], QKeySequence(QStringLiteral("Alt+1"))},
+                               {m_workspaceButtons[1], QKeySequence(QStringLiteral("Alt+2"))},
+                               {m_infoButton, QKeySequence(QStringLiteral("F1"))},
+                               {m_quitButton, QKeySequence(QStringLiteral("Ctrl+Q"))},
                            } + m_answerLine->buttonShortcuts() +
                                m_workspace->buttonShortcuts() + m_table->buttonShortcuts());
     installSpokenResults(this, m_workspace->spokenResults() + m_table->spokenResults() +
                                    m_answerLine->spokenResults());
 
     // The info window is made right after the main window, as start-up makes it, and stays hidden
-    // until "Info"; it goes with the main window.
-    auto *info = new TFormInfo(unscrambledCredits());
-    m_madeInfoWindow.reset(info);
-    m_FormInfo = info;
+    // until "Info".
+    m_infoWindow = std::make_unique<TFormInfo>(unscrambledCredits());
 }
 
 TForm1::~TForm1() = default;
@@ -85,34 +81,32 @@ void TForm1::FormCreate()
         QString::fromStdString(Entschluesseln(DisplayTexts::kStoredTitle, DisplayTexts::kTextKey)));
     // The random source was seeded from the clock when the environment was made; the board starts with
     // no task solved and its clock at zero, the answer line with no task posed.
-    m_board->createGates();
-    m_workspace->createWorkspaceLabels();
-    m_board->createTaskListLabels();
     m_table->createTilesAndDots();
     Aufgabe();
 }
 
 void TForm1::Aufgabe()
 {
-    // A task is posed at start-up and after each right answer, ten in a run; the panels follow the run.
-    (void)m_run->poseTask();
+    // A task is posed at start-up and after each right answer, ten in a run. The board and the answer
+    // line follow the run; the window puts its own aids back to their start.
+    if (m_run->poseTask() == RunModel::Step::Taken)
+        resetAidsForTask();
 }
 
 void TForm1::resetAidsForTask()
 {
-    const QString pfdCaption = QStringLiteral("Primfaktordarstellung der Zahl ");
-    m_OvalButtonPfd1->setText(pfdCaption + QString::number(m_run->task().Zahlen[0]));
-    m_OvalButtonPfd2->setText(pfdCaption + QString::number(m_run->task().Zahlen[1]));
+    for (int k = 0; k < 2; ++k)
+        m_workspaceButtons[k]->setText(m_run->factorizationHeading(k));
     m_table->resetForTask();
     showWorkspaceButtons();
-    m_OvalButtonNaechsteAufgabe->hide();
+    m_nextTaskButton->hide();
 }
 
 void TForm1::showWorkspaceButtons()
 {
     const bool open = m_run->taskStage().takesAnswer();
-    m_OvalButtonPfd1->setVisible(open && !m_run->tableStage().isLoaded(0));
-    m_OvalButtonPfd2->setVisible(open && !m_run->tableStage().isLoaded(1));
+    for (int k = 0; k < 2; ++k)
+        m_workspaceButtons[k]->setVisible(open && !m_run->tableStage().isLoaded(k));
 }
 
 void TForm1::OvalButtonNaechsteAufgabeClick()
@@ -122,23 +116,18 @@ void TForm1::OvalButtonNaechsteAufgabeClick()
 
 void TForm1::OvalButtonPfd1Click()
 {
-    openWorkspace(0);
+    m_workspace->open(0);
 }
 
 void TForm1::OvalButtonPfd2Click()
 {
-    openWorkspace(1);
-}
-
-void TForm1::openWorkspace(int k)
-{
-    (void)m_run->openWorkspace(k);
+    m_workspace->open(1);
 }
 
 void TForm1::closeSolvedTask()
 {
     // The next task is offered until the tenth is solved.
-    m_OvalButtonNaechsteAufgabe->setVisible(m_run->taskStage().canPose());
+    m_nextTaskButton->setVisible(m_run->taskStage().canPose());
     m_table->closeForSolvedTask();
     showWorkspaceButtons();
     // Said after the result: how the run goes on, or how it ended.
@@ -159,7 +148,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     }
     event->accept();
     // The info window goes with the main window.
-    m_FormInfo->close();
+    m_infoWindow->close();
 }
 
 bool TForm1::event(QEvent *event)
@@ -194,8 +183,8 @@ void TForm1::OvalButtonEndeClick()
 
 void TForm1::OvalButtonInfoClick()
 {
-    m_FormInfo->setWindowState(m_FormInfo->windowState() & ~Qt::WindowMinimized);
-    m_FormInfo->show();
-    m_FormInfo->raise();
-    m_FormInfo->activateWindow();
+    m_infoWindow->setWindowState(m_infoWindow->windowState() & ~Qt::WindowMinimized);
+    m_infoWindow->show();
+    m_infoWindow->raise();
+    m_infoWindow->activateWindow();
 }

@@ -4,6 +4,7 @@
 #include "desktop/formwindow.h"
 
 #include <QWidget>
+#include <array>
 #include <memory>
 
 class AnswerLine;
@@ -11,6 +12,7 @@ class FactorizeWorkspace;
 class PrimeFactorTable;
 class RunModel;
 class SlalomBoard;
+class TFormInfo;
 class TOvalButton;
 
 // The main window. It composes the panels around the run, owns the window-level buttons, and runs the
@@ -22,9 +24,6 @@ class TForm1 : public TForm
   public:
     explicit TForm1(Environment environment, QWidget *parent = nullptr);
     ~TForm1() override;
-
-    // "Info" shows this window instead of the one made with the main window.
-    void setInfoWindow(QWidget *infoWindow) { m_FormInfo = infoWindow; }
 
   protected:
     void closeEvent(QCloseEvent *event) override;
@@ -45,19 +44,18 @@ class TForm1 : public TForm
     void OvalButtonNaechsteAufgabeClick();
     void OvalButtonPfd1Click();
     void OvalButtonPfd2Click();
-    void openWorkspace(int k);
     void closeSolvedTask();
 
     Environment m_environment;
     RunModel *m_run;
-    QWidget *m_FormInfo = nullptr;
-    std::unique_ptr<QWidget> m_madeInfoWindow;
+    // Made right after the main window, as start-up makes it; it goes with the main window.
+    std::unique_ptr<TFormInfo> m_infoWindow;
 
-    TOvalButton *m_OvalButtonPfd1;
-    TOvalButton *m_OvalButtonPfd2;
-    TOvalButton *m_OvalButtonEnde;
-    TOvalButton *m_OvalButtonNaechsteAufgabe;
-    TOvalButton *m_OvalButtonInfo;
+    // The buttons that open the workspace of number 0 and of number 1.
+    std::array<TOvalButton *, 2> m_workspaceButtons;
+    TOvalButton *m_quitButton;
+    TOvalButton *m_nextTaskButton;
+    TOvalButton *m_infoButton;
     SlalomBoard *m_board;
     FactorizeWorkspace *m_workspace;
     PrimeFactorTable *m_table;

@@ -43,53 +43,41 @@ FactorizeWorkspace::FactorizeWorkspace(RunModel &run, const Environment &environ
     setAccessibleName(QStringLiteral("Primfaktordarstellung"));
     hide();
 
-    m_Lpfd1 = createLabel(this, QStringLiteral("Lpfd1"), {8, 8, 433, 25}, 16, FontStyle::BoldUnderline,
-                          Qt::AlignHCenter | Qt::AlignTop, QColor());
-    m_Lpfd1->setAccessibleName(accessibleName());
-    m_Lpfd2 = createLabel(this, QStringLiteral("Lpfd2"), {8, kRowTextTop, 57, 25}, 19, FontStyle::Regular,
-                          Qt::AlignRight | Qt::AlignTop, Qt::black, panelColor);
+    m_heading = createLabel(this, QStringLiteral("Lpfd1"), {8, 8, 433, 25}, 16, FontStyle::BoldUnderline,
+                            Qt::AlignHCenter | Qt::AlignTop, QColor());
+    m_heading->setAccessibleName(accessibleName());
+    m_numberLabel = createLabel(this, QStringLiteral("Lpfd2"), {8, kRowTextTop, 57, 25}, 19,
+                                FontStyle::Regular, Qt::AlignRight | Qt::AlignTop, Qt::black, panelColor);
 
-    m_Epfd = createEntry(this, QStringLiteral("Epfd"), {72, kEntryTop, 337, 32},
-                         QStringLiteral("Zerlegung als Produkt eingeben"),
-                         [this](QChar &key) { EpfdKeyPress(key); });
+    m_rowEntry = createEntry(this, QStringLiteral("Epfd"), {72, kEntryTop, 337, 32},
+                             QStringLiteral("Zerlegung als Produkt eingeben"),
+                             [this](QChar &key) { EpfdKeyPress(key); });
 
-    m_OvalButtonPruefen = createOvalButton(this, QStringLiteral("OvalButtonPruefen"), {288, 88, 121, 33},
-                                           QStringLiteral("Prüfen"), FontStyle::Bold,
-                                           QStringLiteral(":/pictures/glyph_question.svg"), 5);
-    m_OvalButtonWeiter = createOvalButton(this, QStringLiteral("OvalButtonWeiter"), {72, 218, 193, 33},
-                                          QStringLiteral("weiter zerlegen"), FontStyle::Bold);
-    m_OvalButtonWeiter->hide();
-    m_OvalButtonFertig = createOvalButton(this, QStringLiteral("OvalButtonFertig"), {288, 218, 121, 33},
-                                          QStringLiteral("fertig"), FontStyle::Bold);
-    m_OvalButtonFertig->hide();
+    m_checkButton = createOvalButton(this, QStringLiteral("OvalButtonPruefen"), {288, 88, 121, 33},
+                                     QStringLiteral("Prüfen"), FontStyle::Bold,
+                                     QStringLiteral(":/pictures/glyph_question.svg"), 5);
+    m_refineButton = createOvalButton(this, QStringLiteral("OvalButtonWeiter"), {72, 218, 193, 33},
+                                      QStringLiteral("weiter zerlegen"), FontStyle::Bold);
+    m_refineButton->hide();
+    m_finishButton = createOvalButton(this, QStringLiteral("OvalButtonFertig"), {288, 218, 121, 33},
+                                      QStringLiteral("fertig"), FontStyle::Bold);
+    m_finishButton->hide();
 
-    m_PpfdHelp = createHelpLine(this, QStringLiteral("PpfdHelp"), {5, 264, 438, 20});
+    m_helpLine = createHelpLine(this, QStringLiteral("PpfdHelp"), {5, 264, 438, 20});
 
     const CheckMarks marks = createCheckMarks(this, {kMarksLeft, kMarksTop, 30, 30}, QStringLiteral("Ppruef"),
                                               QStringLiteral("Ifalsch"), QStringLiteral("Irichtig"));
-    m_Ppruef = marks.panel;
-    m_Ifalsch = marks.wrong;
-    m_Irichtig = marks.right;
+    m_marks = marks.panel;
+    m_wrongMark = marks.wrong;
+    m_rightMark = marks.right;
 
-    connect(m_OvalButtonPruefen, &TOvalButton::clicked, this, &FactorizeWorkspace::OvalButtonPruefenClick);
-    connect(m_OvalButtonWeiter, &TOvalButton::clicked, this, &FactorizeWorkspace::OvalButtonWeiterClick);
-    connect(m_OvalButtonFertig, &TOvalButton::clicked, this, &FactorizeWorkspace::OvalButtonFertigClick);
-
-    connect(&m_run, &RunModel::workspaceOpened, this, &FactorizeWorkspace::Primfaktordarstellung);
-    connect(&m_run, &RunModel::rowAccepted, this, &FactorizeWorkspace::showAcceptedRow);
-    connect(&m_run, &RunModel::rowOpened, this, &FactorizeWorkspace::showNextRow);
-    connect(&m_run, &RunModel::factorsNotPrime, this, &FactorizeWorkspace::tellFactorsNotPrime);
-    connect(&m_run, &RunModel::workspaceClosed, this, &FactorizeWorkspace::hide);
-}
-
-void FactorizeWorkspace::createWorkspaceLabels()
-{
+    // The rows' labels are made last, above the designed controls.
     const QFont rowFont = uiFont(pixelsForPoints(14));
     for (int i = 1; i <= kLastWorkspaceRow; ++i) {
-        m_LGleich[i] =
+        m_equalsSigns[i] =
             createLabel(this, QStringLiteral("LGleich[%1]").arg(i), {8, kRowTextTop + kRowPitch * i, 57, 17},
                         pixelsForPoints(14), FontStyle::Regular, Qt::AlignRight | Qt::AlignTop, QColor());
-        m_LGleich[i]->setText(QStringLiteral("="));
+        m_equalsSigns[i]->setText(QStringLiteral("="));
     }
     for (int i = 0; i <= kLastWorkspaceRow; ++i) {
         auto *label = new TLabel(this);
@@ -98,70 +86,81 @@ void FactorizeWorkspace::createWorkspaceLabels()
         label->setFont(rowFont);
         label->setAutoSize(true);
         label->setText(QStringLiteral("Zeile%1").arg(i));
-        m_LZeile[i] = label;
+        m_rowTexts[i] = label;
     }
+
+    connect(m_checkButton, &TOvalButton::clicked, this, &FactorizeWorkspace::OvalButtonPruefenClick);
+    connect(m_refineButton, &TOvalButton::clicked, this, &FactorizeWorkspace::OvalButtonWeiterClick);
+    connect(m_finishButton, &TOvalButton::clicked, this, &FactorizeWorkspace::OvalButtonFertigClick);
+
+    // A right answer closes the workspace as well as "fertig".
+    connect(&m_run, &RunModel::workspaceClosed, this, &FactorizeWorkspace::hide);
 }
 
 QList<ButtonShortcut> FactorizeWorkspace::buttonShortcuts() const
 {
-    return {{m_OvalButtonPruefen, QKeySequence(QStringLiteral("Alt+P"))},
-            {m_OvalButtonWeiter, QKeySequence(QStringLiteral("Alt+W"))},
-            {m_OvalButtonFertig, QKeySequence(QStringLiteral("Alt+F"))}};
+    return {{m_checkButton, QKeySequence(QStringLiteral("Alt+P"))},
+            {m_refineButton, QKeySequence(QStringLiteral("Alt+W"))},
+            {m_finishButton, QKeySequence(QStringLiteral("Alt+F"))}};
 }
 
 QList<SpokenResult> FactorizeWorkspace::spokenResults() const
 {
-    return {{m_Ifalsch, QStringLiteral("Zeile falsch")}, {m_Irichtig, QStringLiteral("Zeile richtig")}};
+    return {{m_wrongMark, QStringLiteral("Zeile falsch")}, {m_rightMark, QStringLiteral("Zeile richtig")}};
+}
+
+void FactorizeWorkspace::open(int k)
+{
+    if (m_run.openWorkspace(k) == RunModel::Step::Taken)
+        Primfaktordarstellung();
 }
 
 void FactorizeWorkspace::Primfaktordarstellung()
 {
     const int k = m_run.workspaceStage().number();
     const QString number = QString::number(m_run.task().Zahlen[k]);
-    const QString heading = QStringLiteral("Primfaktordarstellung der Zahl ") + number;
     show();
-    m_Lpfd1->setText(heading + u':');
-    m_Lpfd2->setText(number + QStringLiteral(" ="));
-    m_Lpfd1->setTextColor(colorFromBgr(k == 0 ? Bgr::clBlue : Bgr::clRed));
+    m_heading->setText(m_run.factorizationHeading(k) + u':');
+    m_numberLabel->setText(number + QStringLiteral(" ="));
+    m_heading->setTextColor(colorFromBgr(k == 0 ? Bgr::clBlue : Bgr::clRed));
     for (int i = 1; i <= kLastWorkspaceRow; ++i)
-        m_LGleich[i]->hide();
-    for (TLabel *row : m_LZeile)
+        m_equalsSigns[i]->hide();
+    for (TLabel *row : m_rowTexts)
         row->hide();
-    m_Epfd->clear();
-    m_OvalButtonWeiter->hide();
-    m_OvalButtonFertig->hide();
-    m_OvalButtonPruefen->show();
+    m_rowEntry->clear();
+    m_refineButton->hide();
+    m_finishButton->hide();
+    m_checkButton->show();
     EingabePfd();
 }
 
 void FactorizeWorkspace::EingabePfd()
 {
     const int r = m_run.workspaceStage().row();
-    m_Epfd->show();
-    m_Epfd->move(m_Epfd->x(), entryTop(r));
-    m_Ppruef->move(kMarksLeft, kMarksTop + kRowPitch * r);
-    m_OvalButtonPruefen->show();
-    m_OvalButtonPruefen->move(m_OvalButtonPruefen->x(), m_Epfd->y() + kButtonsBelowEntry);
-    m_Irichtig->hide();
-    m_Ifalsch->hide();
-    setHelp(m_PpfdHelp,
+    m_rowEntry->show();
+    m_rowEntry->move(m_rowEntry->x(), entryTop(r));
+    m_marks->move(kMarksLeft, kMarksTop + kRowPitch * r);
+    m_checkButton->show();
+    m_checkButton->move(m_checkButton->x(), m_rowEntry->y() + kButtonsBelowEntry);
+    m_rightMark->hide();
+    m_wrongMark->hide();
+    setHelp(m_helpLine,
             r == 0 ? QStringLiteral(" Zerlege die Zahl in beliebige Faktoren.    "
                                     "Verwende * als Multiplikationszeichen.")
                    : QStringLiteral(" Zerlege die Faktoren, die keine Primzahlen sind, weiter in Faktoren."),
             QStringLiteral("Mit der Tastatur: Enter prüft die Zeile."));
-    m_Epfd->setFocus();
+    m_rowEntry->setFocus();
     // The entry moves from row to row and from number to number, and screen readers do not read it
     // anew: which row, and in the first row which number, it now takes is spoken.
     const QString row = QStringLiteral("Zeile %1").arg(r + 1);
     announce(window(),
-             r == 0 ? QStringLiteral("Primfaktordarstellung der Zahl %1, %2")
-                          .arg(QString::number(m_run.task().Zahlen[m_run.workspaceStage().number()]), row)
+             r == 0 ? m_run.factorizationHeading(m_run.workspaceStage().number()) + QStringLiteral(", ") + row
                     : row);
 }
 
 void FactorizeWorkspace::EpfdKeyPress(QChar &Key)
 {
-    m_Ifalsch->hide();
+    m_wrongMark->hide();
     if (filterTypedCharacter(Key, {.plusBecomesStar = true}) == TypedCharacter::Enter)
         PruefePfd();
 }
@@ -169,11 +168,13 @@ void FactorizeWorkspace::EpfdKeyPress(QChar &Key)
 void FactorizeWorkspace::PruefePfd()
 {
     // Only the row being entered is checked; an accepted row waits for "weiter zerlegen" or "fertig".
-    const RunModel::RowCheck check = m_run.checkRow(m_Epfd->text());
+    const RunModel::RowCheck check = m_run.checkRow(m_rowEntry->text());
     using Outcome = RunModel::RowCheck::Outcome;
     switch (check.outcome) {
     case Outcome::Refused:
-    case Outcome::Accepted: // shown as the run says so
+        return;
+    case Outcome::Accepted:
+        showAcceptedRow();
         return;
     case Outcome::Empty:
         EingabePfd();
@@ -182,32 +183,32 @@ void FactorizeWorkspace::PruefePfd()
     case Outcome::Unreadable:
         break;
     }
-    m_Irichtig->hide();
-    m_Ifalsch->hide();
-    m_Epfd->setText(check.trimmedText);
+    m_rightMark->hide();
+    m_wrongMark->hide();
+    m_rowEntry->setText(check.trimmedText);
     if (check.outcome == Outcome::Unreadable)
         reportNotAWholeNumber(m_environment, window(), check.unreadablePiece);
     else
-        m_Ifalsch->show();
+        m_wrongMark->show();
 }
 
 void FactorizeWorkspace::showAcceptedRow()
 {
-    TLabel *row = m_LZeile[m_run.workspaceStage().row()];
-    const int buttonsTop = m_Epfd->y() + kButtonsBelowEntry;
-    m_Ifalsch->hide();
-    m_Irichtig->show();
-    m_Epfd->setText(m_run.workspaceRows().back());
-    m_Epfd->hide();
+    TLabel *row = m_rowTexts[m_run.workspaceStage().row()];
+    const int buttonsTop = m_rowEntry->y() + kButtonsBelowEntry;
+    m_wrongMark->hide();
+    m_rightMark->show();
+    m_rowEntry->setText(m_run.workspaceRows().back());
+    m_rowEntry->hide();
     row->setText(m_run.workspaceRows().back());
     row->show();
-    m_OvalButtonPruefen->hide();
-    m_OvalButtonWeiter->show();
-    m_OvalButtonWeiter->move(m_OvalButtonWeiter->x(), buttonsTop);
-    m_OvalButtonFertig->show();
-    m_OvalButtonFertig->move(m_OvalButtonFertig->x(), buttonsTop);
-    m_Ppruef->move(row->x() + row->width() + kMarksAfterText, m_Ppruef->y());
-    setHelp(m_PpfdHelp,
+    m_checkButton->hide();
+    m_refineButton->show();
+    m_refineButton->move(m_refineButton->x(), buttonsTop);
+    m_finishButton->show();
+    m_finishButton->move(m_finishButton->x(), buttonsTop);
+    m_marks->move(row->x() + row->width() + kMarksAfterText, m_marks->y());
+    setHelp(m_helpLine,
             QStringLiteral(" Wenn alle Faktoren Primzahlen sind, wähle \"fertig\", ansonsten musst Du "
                            "\"weiter zerlegen\"."),
             QStringLiteral("Mit der Tastatur: Alt+F für fertig, Alt+W für weiter zerlegen."));
@@ -220,7 +221,8 @@ void FactorizeWorkspace::OvalButtonPruefenClick()
 
 void FactorizeWorkspace::OvalButtonWeiterClick()
 {
-    (void)m_run.nextRow();
+    if (m_run.nextRow() != WorkspaceStage::NextRow::Refused)
+        showNextRow();
 }
 
 void FactorizeWorkspace::showNextRow()
@@ -229,17 +231,22 @@ void FactorizeWorkspace::showNextRow()
     // by one, and the entry stays on the last row.
     const QStringList &rows = m_run.workspaceRows();
     for (int i = 0; i < rows.size(); ++i)
-        m_LZeile[i]->setText(rows[i]);
-    m_LGleich[m_run.workspaceStage().row()]->show();
-    m_OvalButtonWeiter->hide();
-    m_OvalButtonFertig->hide();
-    m_Epfd->clear();
+        m_rowTexts[i]->setText(rows[i]);
+    m_equalsSigns[m_run.workspaceStage().row()]->show();
+    m_refineButton->hide();
+    m_finishButton->hide();
+    m_rowEntry->clear();
     EingabePfd();
 }
 
 void FactorizeWorkspace::OvalButtonFertigClick()
 {
-    (void)m_run.finishFactorization();
+    // Loaded factors close the workspace through the run; a factor that is not prime is reported, and
+    // the pupil goes on as after "weiter zerlegen".
+    if (m_run.finishFactorization() != RunModel::Finish::NotPrime)
+        return;
+    tellFactorsNotPrime();
+    showNextRow();
 }
 
 void FactorizeWorkspace::tellFactorsNotPrime()

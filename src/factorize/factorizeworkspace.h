@@ -17,7 +17,7 @@ struct Environment;
 // The workspace in which one number of the task is written as a product, row by row, until every
 // factor is prime. "fertig" hands the factors of the accepted row on once all of them are prime. The
 // run keeps the workspace's stage and its rows; the controls show them, and each step acts only where
-// the run allows it.
+// the run allows it. The panel draws its own steps from their outcomes; it closes when the run says so.
 class FactorizeWorkspace : public TPanel
 {
     Q_OBJECT
@@ -25,9 +25,8 @@ class FactorizeWorkspace : public TPanel
   public:
     FactorizeWorkspace(RunModel &run, const Environment &environment, QWidget *parent);
 
-    // The labels of the rows, created once by the main window's creation handler at their place in
-    // its order.
-    void createWorkspaceLabels();
+    // Opens number k's workspace at its first row, where the run allows it.
+    void open(int k);
 
     // The keys of the panel's buttons, and what the showing of its result controls means.
     QList<ButtonShortcut> buttonShortcuts() const;
@@ -50,16 +49,18 @@ class FactorizeWorkspace : public TPanel
     RunModel &m_run;
     const Environment &m_environment;
 
-    TLabel *m_Lpfd1;
-    TLabel *m_Lpfd2;
-    TEdit *m_Epfd;
-    TOvalButton *m_OvalButtonPruefen;
-    TOvalButton *m_OvalButtonWeiter;
-    TOvalButton *m_OvalButtonFertig;
-    TPanel *m_PpfdHelp;
-    TPanel *m_Ppruef;
-    TImage *m_Ifalsch;
-    TImage *m_Irichtig;
-    std::array<TLabel *, 5> m_LGleich{}; // rows 1 to 4
-    std::array<TLabel *, 5> m_LZeile{};
+    TLabel *m_heading;
+    // The number and "=" before the first row.
+    TLabel *m_numberLabel;
+    TEdit *m_rowEntry;
+    TOvalButton *m_checkButton;
+    TOvalButton *m_refineButton;
+    TOvalButton *m_finishButton;
+    TPanel *m_helpLine;
+    // The marks of the row being checked.
+    TPanel *m_marks;
+    TImage *m_wrongMark;
+    TImage *m_rightMark;
+    std::array<TLabel *, 5> m_equalsSigns{}; // before rows 1 to 4
+    std::array<TLabel *, 5> m_rowTexts{};
 };

@@ -18,26 +18,26 @@ TFormInfo::TFormInfo(const InfoCredits &credits, QWidget *parent) : TForm(QStrin
     buildFooter();
     nameTexts();
     FormCreate(credits);
-    installButtonShortcuts(this, {{m_OvalButtonFertig, QKeySequence(QStringLiteral("Esc"))}});
+    installButtonShortcuts(this, {{m_closeButton, QKeySequence(QStringLiteral("Esc"))}});
 }
 
 void TFormInfo::FormCreate(const InfoCredits &credits)
 {
-    m_APHeadLabel3->setText(credits.author);
-    m_APHeadLabel4->setText(credits.school);
-    m_APHeadLabel5->setText(credits.contact);
+    m_authorLine->setText(credits.author);
+    m_schoolLine->setText(credits.school);
+    m_contactLine->setText(credits.contact);
 
     const QColor lightBlue = colorFromBgr(Bgr::lightBlue);
     const QColor navy = colorFromBgr(Bgr::clNavy);
-    m_APHeadLabel3->setGeometry(1, 1, 719, 14);
-    m_APHeadLabel3->setStartColor(lightBlue);
-    m_APHeadLabel3->setEndColor(navy);
-    m_APHeadLabel4->setGeometry(1, 15, 719, 14);
-    m_APHeadLabel4->setStartColor(colorFromBgr(Bgr::clWhite));
-    m_APHeadLabel4->setEndColor(lightBlue);
-    m_APHeadLabel5->setGeometry(198, 1, 325, 14);
-    m_APHeadLabel5->setStartColor(lightBlue);
-    m_APHeadLabel5->setEndColor(navy);
+    m_authorLine->setGeometry(1, 1, 719, 14);
+    m_authorLine->setStartColor(lightBlue);
+    m_authorLine->setEndColor(navy);
+    m_schoolLine->setGeometry(1, 15, 719, 14);
+    m_schoolLine->setStartColor(colorFromBgr(Bgr::clWhite));
+    m_schoolLine->setEndColor(lightBlue);
+    m_contactLine->setGeometry(198, 1, 325, 14);
+    m_contactLine->setStartColor(lightBlue);
+    m_contactLine->setEndColor(navy);
 }
 
 void TFormInfo::OvalButtonFertigClick()

@@ -6,11 +6,8 @@
 #include <QWidget>
 
 class TAPHeadLabel;
-class TImage;
-class TLabel;
 class TMemo;
 class TOvalButton;
-class TPanel;
 
 // The three credit lines of the footer, readable.
 struct InfoCredits
@@ -43,34 +40,24 @@ class TFormInfo : public TForm
     // Names each text box for screen readers by what it explains, and says the keys beside the mouse.
     void nameTexts();
 
-    // Steps 1 and 2.
-    TPanel *m_Panel1;
-    TMemo *m_Memo1;
-    TMemo *m_Memo2;
-    TMemo *m_Memo3;
-    TImage *m_Image1;
-    TMemo *m_Memo4;
-    TMemo *m_Memo5;
-    TImage *m_Image2;
+    // The introduction and steps 1 and 2; step 2's word "Primfaktorentabelle" is a box of its own
+    // laid into a gap of the introduction.
+    TMemo *m_introduction;
+    TMemo *m_tableWord;
+    TMemo *m_step1Heading;
+    TMemo *m_step1Text;
+    TMemo *m_step2Heading;
     // Steps 2 (continued) to 4.
-    TPanel *m_Panel2;
-    TMemo *m_Memo6;
-    TImage *m_Image3;
-    TMemo *m_Memo7;
-    TMemo *m_Memo8;
-    TImage *m_Image4;
-    TMemo *m_Memo9;
-    TImage *m_Image5;
-    TMemo *m_Memo10;
-    TMemo *m_Memo11;
-    TImage *m_Image6;
-    TLabel *m_Label1;
-    TImage *m_Image7;
+    TMemo *m_step2Text;
+    TMemo *m_step3Heading;
+    TMemo *m_ggtText;
+    TMemo *m_kgvText;
+    TMemo *m_step4Heading;
+    TMemo *m_step4Text;
 
-    TOvalButton *m_OvalButtonFertig;
-    // Footer with the credit lines.
-    TPanel *m_Panel7;
-    TAPHeadLabel *m_APHeadLabel3;
-    TAPHeadLabel *m_APHeadLabel4;
-    TAPHeadLabel *m_APHeadLabel5;
+    TOvalButton *m_closeButton;
+    // The credit lines of the footer.
+    TAPHeadLabel *m_authorLine;
+    TAPHeadLabel *m_schoolLine;
+    TAPHeadLabel *m_contactLine;
 };

@@ -68,10 +68,10 @@ TAPHeadLabel *creditLine(QWidget *parent, const char *name, const QString &place
 
 void TFormInfo::buildIntroductionPanel()
 {
-    m_Panel1 = stepPanel(this, "Panel1", {8, 8, 357, 521});
-    // The fifth line leaves a gap of blanks that m_Memo2 fills with its word in white.
-    m_Memo1 = memo(
-        m_Panel1, "Memo1", {8, 8, 345, 113},
+    TPanel *introduction = stepPanel(this, "Panel1", {8, 8, 357, 521});
+    // The fifth line leaves a gap of blanks that m_tableWord fills with its word in white.
+    m_introduction = memo(
+        introduction, "Memo1", {8, 8, 345, 113},
         {QStringLiteral("Mit diesem Programm kann das Ermitteln des größten gemeinsamen "),
          QStringLiteral("Teilers (ggT) und des kleinsten gemeinsamen Vielfachen (kgV) von zwei "),
          QStringLiteral("Zahlen geübt werden. Als Hilfsmittel können die Primfaktordarstellungen "),
@@ -79,100 +79,97 @@ void TFormInfo::buildIntroductionPanel()
          QString(32, u' ') + QStringLiteral("sortiert und untereinander geschrieben werden. "), QString(),
          QStringLiteral("Das Ergebnis einer Aufgabe kann entweder sofort in das Eingabefeld "),
          QStringLiteral("oben eingegeben werden oder man führt die folgenden Schritte durch:")});
-    m_Memo2 = memo(m_Panel1, "Memo2", {8, 60, 97, 17}, {QStringLiteral("Primfaktorentabelle")},
-                   FontStyle::Regular, Qt::white);
-    m_Memo3 = memo(m_Panel1, "Memo3", {8, 120, 273, 17},
-                   {QStringLiteral("1. Erstellen der Primfaktordarstellungen")}, FontStyle::Bold);
-    spanGap(m_Memo1, 4, 32, m_Memo2->width());
-    m_Image1 = createPicture(m_Panel1, QStringLiteral("Image1"), {24, 138},
-                             QStringLiteral(":/pictures/info_workspace.svg"),
-                             QStringLiteral("Bild: Primfaktordarstellung der Zahl 72 in drei Zeilen"));
-    m_Memo4 = memo(
-        m_Panel1, "Memo4", {8, 280, 345, 81},
+    m_tableWord = memo(introduction, "Memo2", {8, 60, 97, 17}, {QStringLiteral("Primfaktorentabelle")},
+                       FontStyle::Regular, Qt::white);
+    m_step1Heading = memo(introduction, "Memo3", {8, 120, 273, 17},
+                          {QStringLiteral("1. Erstellen der Primfaktordarstellungen")}, FontStyle::Bold);
+    spanGap(m_introduction, 4, 32, m_tableWord->width());
+    createPicture(introduction, QStringLiteral("Image1"), {24, 138},
+                  QStringLiteral(":/pictures/info_workspace.svg"),
+                  QStringLiteral("Bild: Primfaktordarstellung der Zahl 72 in drei Zeilen"));
+    m_step1Text = memo(
+        introduction, "Memo4", {8, 280, 345, 81},
         {QStringLiteral("Nach Drücken eines der ovalen Knöpfe erscheint das dargestellte Feld "),
          QStringLiteral("zur Primfaktordarstellung einer Zahl. Diese kann in mehreren Schritten "),
          QStringLiteral("durchgeführt werden, indem man die Zahl als beliebiges Produkt schreibt "),
          QStringLiteral("und die einzelnen Faktoren anschließend weiter zerlegt."),
          QStringLiteral("Sind alle Faktoren Primzahlen, so drückt man den Knopf \"fertig\"."), QString()});
-    m_Memo5 = memo(m_Panel1, "Memo5", {8, 356, 273, 17},
-                   {QStringLiteral("2. Sortieren der Primfaktorentabelle")}, FontStyle::Bold);
-    m_Image2 = createPicture(m_Panel1, QStringLiteral("Image2"), {24, 374},
-                             QStringLiteral(":/pictures/info_table.svg"),
-                             QStringLiteral("Bild: unsortierte Primfaktorentabelle für 72 und 60"));
+    m_step2Heading = memo(introduction, "Memo5", {8, 356, 273, 17},
+                          {QStringLiteral("2. Sortieren der Primfaktorentabelle")}, FontStyle::Bold);
+    createPicture(introduction, QStringLiteral("Image2"), {24, 374},
+                  QStringLiteral(":/pictures/info_table.svg"),
+                  QStringLiteral("Bild: unsortierte Primfaktorentabelle für 72 und 60"));
 }
 
 void TFormInfo::buildStepsPanel()
 {
-    m_Panel2 = stepPanel(this, "Panel2", {372, 8, 357, 477});
-    m_Memo6 = memo(m_Panel2, "Memo6", {8, 8, 345, 57},
-                   {QStringLiteral("Durch Anklicken der einzelnen Primfaktoren und Ziehen mit der Maus "),
-                    QStringLiteral("können die Primfaktoren neu geordnet werden. Dabei ist es besonders "),
-                    QStringLiteral("hilfreich, wenn nur gleiche Primzahlen untereinander stehen."),
-                    QStringLiteral("Eine mögliche Sortierung könnte folgendermaßen aussehen:")});
-    m_Image3 = createPicture(m_Panel2, QStringLiteral("Image3"), {24, 68},
-                             QStringLiteral(":/pictures/info_sorted.svg"),
-                             QStringLiteral("Bild: sortierte Primfaktoren von 72 und 60"));
-    m_Memo7 =
-        memo(m_Panel2, "Memo7", {8, 134, 329, 17},
+    TPanel *steps = stepPanel(this, "Panel2", {372, 8, 357, 477});
+    m_step2Text =
+        memo(steps, "Memo6", {8, 8, 345, 57},
+             {QStringLiteral("Durch Anklicken der einzelnen Primfaktoren und Ziehen mit der Maus "),
+              QStringLiteral("können die Primfaktoren neu geordnet werden. Dabei ist es besonders "),
+              QStringLiteral("hilfreich, wenn nur gleiche Primzahlen untereinander stehen."),
+              QStringLiteral("Eine mögliche Sortierung könnte folgendermaßen aussehen:")});
+    createPicture(steps, QStringLiteral("Image3"), {24, 68}, QStringLiteral(":/pictures/info_sorted.svg"),
+                  QStringLiteral("Bild: sortierte Primfaktoren von 72 und 60"));
+    m_step3Heading =
+        memo(steps, "Memo7", {8, 134, 329, 17},
              {QStringLiteral("3. Ermitteln der Primfaktordarstellung des ggT (bzw. kgV)")}, FontStyle::Bold);
-    m_Memo8 =
-        memo(m_Panel2, "Memo8", {8, 152, 345, 41},
+    m_ggtText =
+        memo(steps, "Memo8", {8, 152, 345, 41},
              {QStringLiteral("Die Primfaktordarstellung des ggT besteht aus den Primfaktoren, die bei "),
               QStringLiteral("beiden Zahlen vorkommen. Diese Primfaktordarstellung kann unter der "),
               QStringLiteral("Tabelle eingegeben und geprüft werden. Z.B.:")});
-    m_Image4 = createPicture(m_Panel2, QStringLiteral("Image4"), {24, 200},
-                             QStringLiteral(":/pictures/info_ggt_check.svg"),
-                             QStringLiteral("Bild: Primfaktordarstellung des ggT 2*2*3 unter der Tabelle"));
-    m_Memo9 =
-        memo(m_Panel2, "Memo9", {8, 274, 345, 29},
+    createPicture(steps, QStringLiteral("Image4"), {24, 200}, QStringLiteral(":/pictures/info_ggt_check.svg"),
+                  QStringLiteral("Bild: Primfaktordarstellung des ggT 2*2*3 unter der Tabelle"));
+    m_kgvText =
+        memo(steps, "Memo9", {8, 274, 345, 29},
              {QStringLiteral("Die Primfaktordarstellung des kgV besteht aus den Primfaktoren, die bei "),
               QStringLiteral("einer der beiden Zahlen vorkommen. Z.B.:")});
-    m_Image5 = createPicture(m_Panel2, QStringLiteral("Image5"), {24, 310},
-                             QStringLiteral(":/pictures/info_kgv_check.svg"),
-                             QStringLiteral("Bild: Primfaktordarstellung des kgV 2*2*2*3*3*5"));
-    m_Memo10 = memo(m_Panel2, "Memo10", {8, 356, 329, 17}, {QStringLiteral("4. Eingeben des Ergebnisses")},
-                    FontStyle::Bold);
-    m_Memo11 =
-        memo(m_Panel2, "Memo11", {8, 376, 137, 97},
+    createPicture(steps, QStringLiteral("Image5"), {24, 310}, QStringLiteral(":/pictures/info_kgv_check.svg"),
+                  QStringLiteral("Bild: Primfaktordarstellung des kgV 2*2*2*3*3*5"));
+    m_step4Heading = memo(steps, "Memo10", {8, 356, 329, 17}, {QStringLiteral("4. Eingeben des Ergebnisses")},
+                          FontStyle::Bold);
+    m_step4Text =
+        memo(steps, "Memo11", {8, 376, 137, 97},
              {QStringLiteral("Zum Schluss muss noch das "), QStringLiteral("Endergebnis in das Eingabe-"),
               QStringLiteral("feld oben eingetragen wer-"), QStringLiteral("den. Bei einfachen Aufga-"),
               QStringLiteral("ben kann dies schon zu "), QStringLiteral("einem früheren Zeitpunkt "),
               QStringLiteral("erfolgen.")});
-    m_Image6 = createPicture(m_Panel2, QStringLiteral("Image6"), {152, 378},
-                             QStringLiteral(":/pictures/info_answer_ggt.svg"),
-                             QStringLiteral("Bild: Ergebnis ggT(72;60) = 12"));
-    m_Label1 = new TLabel(m_Panel2);
-    m_Label1->setObjectName(QStringLiteral("Label1"));
-    m_Label1->setGeometry(232, 413, 22, 13);
-    m_Label1->setText(QStringLiteral("bzw."));
-    m_Image7 = createPicture(m_Panel2, QStringLiteral("Image7"), {152, 430},
-                             QStringLiteral(":/pictures/info_answer_kgv.svg"),
-                             QStringLiteral("Bild: Ergebnis kgV(72;60) = 360"));
+    createPicture(steps, QStringLiteral("Image6"), {152, 378},
+                  QStringLiteral(":/pictures/info_answer_ggt.svg"),
+                  QStringLiteral("Bild: Ergebnis ggT(72;60) = 12"));
+    auto *orLabel = new TLabel(steps);
+    orLabel->setObjectName(QStringLiteral("Label1"));
+    orLabel->setGeometry(232, 413, 22, 13);
+    orLabel->setText(QStringLiteral("bzw."));
+    createPicture(steps, QStringLiteral("Image7"), {152, 430},
+                  QStringLiteral(":/pictures/info_answer_kgv.svg"),
+                  QStringLiteral("Bild: Ergebnis kgV(72;60) = 360"));
 }
 
 void TFormInfo::buildFooter()
 {
-    m_OvalButtonFertig = createOvalButton(this, QStringLiteral("OvalButtonFertig"), {488, 494, 241, 33},
-                                          QStringLiteral("Fenster schließen"), FontStyle::Bold,
-                                          QStringLiteral(":/pictures/glyph_wave.svg"), 10);
-    connect(m_OvalButtonFertig, &TOvalButton::clicked, this, &TFormInfo::OvalButtonFertigClick);
+    m_closeButton = createOvalButton(this, QStringLiteral("OvalButtonFertig"), {488, 494, 241, 33},
+                                     QStringLiteral("Fenster schließen"), FontStyle::Bold,
+                                     QStringLiteral(":/pictures/glyph_wave.svg"), 10);
+    connect(m_closeButton, &TOvalButton::clicked, this, &TFormInfo::OvalButtonFertigClick);
 
-    m_Panel7 = new TPanel(this);
-    m_Panel7->setObjectName(QStringLiteral("Panel7"));
-    m_Panel7->setGeometry(8, 536, 721, 30);
-    m_Panel7->setColor(colorFromBgr(Bgr::panel));
+    auto *footer = new TPanel(this);
+    footer->setObjectName(QStringLiteral("Panel7"));
+    footer->setGeometry(8, 536, 721, 30);
+    footer->setColor(colorFromBgr(Bgr::panel));
 
     // The creation handler replaces the placeholder captions and places the lines.
-    m_APHeadLabel3 =
-        creditLine(m_Panel7, "APHeadLabel3", QStringLiteral("Name ?"), FontStyle::Bold, Qt::white);
-    m_APHeadLabel3->setSubCaption(QString::fromLatin1(kReleaseDate));
-    m_APHeadLabel4 =
-        creditLine(m_Panel7, "APHeadLabel4", QStringLiteral("Schule ?"), FontStyle::Regular, Qt::black);
-    m_APHeadLabel4->setSubCaption(QStringLiteral("erstellt mit C++ und Qt"));
-    m_APHeadLabel5 = creditLine(m_Panel7, "APHeadLabel5", QStringLiteral("email?"), FontStyle::Bold,
-                                colorFromBgr(Bgr::clAqua));
-    m_APHeadLabel5->setAlignment(Qt::AlignCenter);
-    m_APHeadLabel5->setSubCaptionMargin(0);
+    m_authorLine = creditLine(footer, "APHeadLabel3", QStringLiteral("Name ?"), FontStyle::Bold, Qt::white);
+    m_authorLine->setSubCaption(QString::fromLatin1(kReleaseDate));
+    m_schoolLine =
+        creditLine(footer, "APHeadLabel4", QStringLiteral("Schule ?"), FontStyle::Regular, Qt::black);
+    m_schoolLine->setSubCaption(QStringLiteral("erstellt mit C++ und Qt"));
+    m_contactLine = creditLine(footer, "APHeadLabel5", QStringLiteral("email?"), FontStyle::Bold,
+                               colorFromBgr(Bgr::clAqua));
+    m_contactLine->setAlignment(Qt::AlignCenter);
+    m_contactLine->setSubCaptionMargin(0);
 }
 
 void TFormInfo::nameTexts()
@@ -184,24 +181,26 @@ void TFormInfo::nameTexts()
         QString keys;
     };
     const Named texts[] = {
-        {m_Memo1, QStringLiteral("Einführung"), {}},
-        {m_Memo2, QStringLiteral("Einführung: Primfaktorentabelle"), {}},
-        {m_Memo3, QStringLiteral("Schritt 1: Erstellen der Primfaktordarstellungen"), {}},
-        {m_Memo4, QStringLiteral("Erklärung zu Schritt 1"),
+        {m_introduction, QStringLiteral("Einführung"), {}},
+        {m_tableWord, QStringLiteral("Einführung: Primfaktorentabelle"), {}},
+        {m_step1Heading, QStringLiteral("Schritt 1: Erstellen der Primfaktordarstellungen"), {}},
+        {m_step1Text, QStringLiteral("Erklärung zu Schritt 1"),
          QStringLiteral("Mit der Tastatur: Alt+1 und Alt+2 öffnen das Feld, Enter prüft eine Zeile, Alt+W "
                         "zerlegt weiter, Alt+F für fertig.")},
-        {m_Memo5, QStringLiteral("Schritt 2: Sortieren der Primfaktorentabelle"), {}},
-        {m_Memo6, QStringLiteral("Erklärung zu Schritt 2"),
+        {m_step2Heading, QStringLiteral("Schritt 2: Sortieren der Primfaktorentabelle"), {}},
+        {m_step2Text, QStringLiteral("Erklärung zu Schritt 2"),
          QStringLiteral(
              "Mit der Tastatur: Tab zum Primfaktor, Leertaste nimmt ihn auf, Pfeil nach unten bringt "
              "ihn in die untere Reihe, Pfeile nach links und rechts verschieben ihn, Leertaste legt "
              "ihn ab.")},
-        {m_Memo7, QStringLiteral("Schritt 3: Ermitteln der Primfaktordarstellung des ggT (bzw. kgV)"), {}},
-        {m_Memo8, QStringLiteral("Erklärung zu Schritt 3: der ggT"),
+        {m_step3Heading,
+         QStringLiteral("Schritt 3: Ermitteln der Primfaktordarstellung des ggT (bzw. kgV)"),
+         {}},
+        {m_ggtText, QStringLiteral("Erklärung zu Schritt 3: der ggT"),
          QStringLiteral("Mit der Tastatur: Enter prüft die Eingabe unter der Tabelle.")},
-        {m_Memo9, QStringLiteral("Erklärung zu Schritt 3: das kgV"), {}},
-        {m_Memo10, QStringLiteral("Schritt 4: Eingeben des Ergebnisses"), {}},
-        {m_Memo11, QStringLiteral("Erklärung zu Schritt 4"),
+        {m_kgvText, QStringLiteral("Erklärung zu Schritt 3: das kgV"), {}},
+        {m_step4Heading, QStringLiteral("Schritt 4: Eingeben des Ergebnisses"), {}},
+        {m_step4Text, QStringLiteral("Erklärung zu Schritt 4"),
          QStringLiteral("Mit der Tastatur: Enter prüft das Ergebnis, Alt+N stellt die nächste Aufgabe.")},
     };
     for (const Named &text : texts) {

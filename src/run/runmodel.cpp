@@ -13,6 +13,11 @@ QString RunModel::kind() const
     return m_task.IstGgT ? QStringLiteral("ggT") : QStringLiteral("kgV");
 }
 
+QString RunModel::factorizationHeading(int k) const
+{
+    return QStringLiteral("Primfaktordarstellung der Zahl %1").arg(m_task.Zahlen[k]);
+}
+
 QString RunModel::taskText() const
 {
     return QStringLiteral("%1(%2;%3)").arg(kind()).arg(m_task.Zahlen[0]).arg(m_task.Zahlen[1]);
@@ -20,10 +25,9 @@ QString RunModel::taskText() const
 
 RunModel::Step RunModel::poseTask()
 {
-    if (!m_taskStage.canPose())
+    if (!m_taskStage.pose())
         return Step::Refused;
     m_task = drawTask(m_random);
-    (void)m_taskStage.pose();
     // Every aid back to its start.
     m_workspaceStage.close();
     m_workspaceRows.clear();
@@ -35,11 +39,10 @@ RunModel::Step RunModel::poseTask()
 
 RunModel::Answer RunModel::takeAnswer(std::int32_t value)
 {
-    if (!m_taskStage.takesAnswer())
-        return Answer::Refused;
     if (value != m_task.Ergebnis)
-        return Answer::Wrong;
-    (void)m_taskStage.solve();
+        return m_taskStage.takesAnswer() ? Answer::Wrong : Answer::Refused;
+    if (!m_taskStage.solve())
+        return Answer::Refused;
     const bool workspaceWasOpen = m_workspaceStage.isOpen();
     m_workspaceStage.close();
     m_tableStage.close();

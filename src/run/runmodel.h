@@ -30,6 +30,8 @@ class RunModel : public QObject
     // What the task asks for, "ggT" or "kgV", and the task as written, "ggT(12;18)".
     QString kind() const;
     QString taskText() const;
+    // The heading of number k's factorization, "Primfaktordarstellung der Zahl 12".
+    QString factorizationHeading(int k) const;
     // Closing asks first unless the run is finished, so that no task in progress is lost unasked.
     bool closingMustAsk() const { return m_taskStage.stage() != TaskStage::Stage::RunFinished; }
 
@@ -111,6 +113,12 @@ class RunModel : public QObject
     void revealStarted();
 
   private:
+    // What the row says of the number: its outcome (never Refused) and, where its pieces were read,
+    // their values in factors.
+    static RowCheck readRow(const QString &text, std::int32_t number, QList<std::int32_t> &factors);
+    // The row after the accepted one is entered; the caller has made sure that a row is accepted.
+    WorkspaceStage::NextRow openNextRow();
+
     RandomSource m_random;
     Task m_task;
     TaskStage m_taskStage;

@@ -28,33 +28,51 @@ RunModel::Step RunModel::openWorkspace(int k)
 
 RunModel::RowCheck RunModel::checkRow(const QString &text)
 {
-    if (!m_workspaceStage.canCheckRow())
+    const int k = m_workspaceStage.number();
+    QList<std::int32_t> factors;
+    const RowCheck check = readRow(text, m_task.Zahlen[k], factors);
+    // Only the row being entered is checked; a right one is accepted by the same step.
+    const bool taken = check.outcome == RowCheck::Outcome::Accepted ? m_workspaceStage.acceptRow()
+                                                                    : m_workspaceStage.canCheckRow();
+    if (!taken)
         return {RowCheck::Outcome::Refused, text, {}};
+    if (check.outcome == RowCheck::Outcome::Empty)
+        return check;
+    // The factors are those of the row checked last, right or wrong.
+    m_factors[k] = factors;
+    if (check.outcome == RowCheck::Outcome::Accepted) {
+        m_workspaceRows.append(check.trimmedText);
+        emit rowAccepted();
+    }
+    return check;
+}
+
+RunModel::RowCheck RunModel::readRow(const QString &text, std::int32_t number, QList<std::int32_t> &factors)
+{
     if (text.isEmpty())
         return {RowCheck::Outcome::Empty, text, {}};
     const ProductCheck check = checkProduct(text, ProductEntry::WorkspaceRow);
-    const int k = m_workspaceStage.number();
-    // The factors are those of the row checked last, right or wrong; a row longer than the factor list
-    // could never be loaded and is refused before any piece is read.
-    m_factors[k].clear();
+    // A row longer than the factor list could never be loaded and is refused before any piece is read.
     if (check.pieces.size() > kMaxFaktoren)
         return {RowCheck::Outcome::Wrong, check.trimmedText, {}};
-    m_factors[k] = QList<std::int32_t>(check.values.begin(), check.values.end());
+    factors = QList<std::int32_t>(check.values.begin(), check.values.end());
     if (check.unreadablePiece)
         return {RowCheck::Outcome::Unreadable, check.trimmedText, *check.unreadablePiece};
-    if (!check.product.equals(m_task.Zahlen[k]))
+    if (!check.product.equals(number))
         return {RowCheck::Outcome::Wrong, check.trimmedText, {}};
-    (void)m_workspaceStage.acceptRow();
-    m_workspaceRows.append(check.trimmedText);
-    emit rowAccepted();
     return {RowCheck::Outcome::Accepted, check.trimmedText, {}};
 }
 
 WorkspaceStage::NextRow RunModel::nextRow()
 {
+    if (!m_workspaceStage.rowAccepted())
+        return WorkspaceStage::NextRow::Refused;
+    return openNextRow();
+}
+
+WorkspaceStage::NextRow RunModel::openNextRow()
+{
     const WorkspaceStage::NextRow next = m_workspaceStage.nextRow();
-    if (next == WorkspaceStage::NextRow::Refused)
-        return next;
     if (next == WorkspaceStage::NextRow::Scrolled)
         m_workspaceRows.removeFirst();
     emit rowOpened();
@@ -68,7 +86,7 @@ RunModel::Finish RunModel::finishFactorization()
     const int k = m_workspaceStage.number();
     if (!std::all_of(m_factors[k].begin(), m_factors[k].end(), Primzahl)) {
         emit factorsNotPrime();
-        (void)nextRow();
+        openNextRow();
         return Finish::NotPrime;
     }
     if (!m_tableStage.load(k))

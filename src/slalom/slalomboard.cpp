@@ -37,39 +37,42 @@ SlalomBoard::SlalomBoard(const RunModel &run, QWidget *parent) : TPanel(parent),
     const QColor finishLine = colorFromBgr(Bgr::darkGreen);
     createShape(this, QStringLiteral("Shape1"), {0, 0, 254, 561}, Qt::white);
     createShape(this, QStringLiteral("Shape2"), {4, 88, 249, 4}, finishLine, noOutline);
-    m_ImageLinks = createPicture(this, QStringLiteral("ImageLinks"), {36, 32},
-                                 QStringLiteral(":/pictures/skier_left.svg"),
-                                 QStringLiteral("Skifahrer im Schwung nach links"), false);
-    m_ImageRechts = createPicture(this, QStringLiteral("ImageRechts"), {120, 92},
-                                  QStringLiteral(":/pictures/skier_right.svg"),
-                                  QStringLiteral("Skifahrer im Schwung nach rechts"), false);
-    m_ImageOben = createPicture(this, QStringLiteral("ImageOben"), {56, 1},
-                                QStringLiteral(":/pictures/skier_waiting.svg"),
-                                QStringLiteral("Skifahrer wartet am Start"));
+    m_leftTurn = createPicture(this, QStringLiteral("ImageLinks"), {36, 32},
+                               QStringLiteral(":/pictures/skier_left.svg"),
+                               QStringLiteral("Skifahrer im Schwung nach links"), false);
+    m_rightTurn = createPicture(this, QStringLiteral("ImageRechts"), {120, 92},
+                                QStringLiteral(":/pictures/skier_right.svg"),
+                                QStringLiteral("Skifahrer im Schwung nach rechts"), false);
+    m_waiting = createPicture(this, QStringLiteral("ImageOben"), {56, 1},
+                              QStringLiteral(":/pictures/skier_waiting.svg"),
+                              QStringLiteral("Skifahrer wartet am Start"));
     createShape(this, QStringLiteral("Shape3"), {4, 552, 249, 4}, finishLine, noOutline);
     const QColor panelColor = colorFromBgr(Bgr::panel);
     boardCaption(this, QStringLiteral("Label1"), {168, 64, 49, 20}, QStringLiteral("Start"), panelColor);
     boardCaption(this, QStringLiteral("Label2"), {36, 528, 49, 20}, QStringLiteral("Ziel"), panelColor);
-    m_ImagePokal =
+    m_trophy =
         createPicture(this, QStringLiteral("ImagePokal"), {16, 136}, QStringLiteral(":/pictures/trophy.svg"),
                       QStringLiteral("Pokal: alle zehn Aufgaben gelöst"), false);
 
-    m_LEDDisplay1 = new TLEDDisplay(this);
-    m_LEDDisplay1->setObjectName(QStringLiteral("LEDDisplay1"));
-    m_LEDDisplay1->setGeometry(197, 8, 40, 17);
+    m_clock = new TLEDDisplay(this);
+    m_clock->setObjectName(QStringLiteral("LEDDisplay1"));
+    m_clock->setGeometry(197, 8, 40, 17);
 
     boardCaption(this, QStringLiteral("Label3"), {238, 6, 10, 20}, QStringLiteral("s"), Qt::white)
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_ImageStart = createPicture(this, QStringLiteral("ImageStart"), {36, 16},
-                                 QStringLiteral(":/pictures/skier_start.svg"),
-                                 QStringLiteral("Skifahrer startet"), false);
+    m_starting = createPicture(this, QStringLiteral("ImageStart"), {36, 16},
+                               QStringLiteral(":/pictures/skier_start.svg"),
+                               QStringLiteral("Skifahrer startet"), false);
 
-    m_Timer2 = new QTimer(this);
-    m_Timer2->setObjectName(QStringLiteral("Timer2"));
-    m_Timer2->setInterval(1000);
-    connect(m_Timer2, &QTimer::timeout, this, &SlalomBoard::Timer2Timer);
-    m_Timer2->start();
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setObjectName(QStringLiteral("Timer2"));
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, &SlalomBoard::Timer2Timer);
+    m_clockTimer->start();
+
+    createGates();
+    createTaskListLabels();
 
     connect(&m_run, &RunModel::taskPosed, this, &SlalomBoard::setTaskListEntry);
     connect(&m_run, &RunModel::taskSolved, this, &SlalomBoard::AufgabeRichtig);
@@ -77,20 +80,20 @@ SlalomBoard::SlalomBoard(const RunModel &run, QWidget *parent) : TPanel(parent),
 
 void SlalomBoard::createGates()
 {
-    m_Tore.reserve(2 * kGateRows);
+    m_gates.reserve(2 * kGateRows);
     for (int i = 0; i < kGateRows / 2; ++i) {
         const int blueTop = 70 + 2 * kGateRowPitch * i;
         const int redTop = blueTop + kGateRowPitch;
-        m_Tore.emplace_back(this, 5, blueTop, false);
-        m_Tore.emplace_back(this, 130, blueTop, false);
-        m_Tore.emplace_back(this, 92, redTop, true);
-        m_Tore.emplace_back(this, 217, redTop, true);
+        m_gates.emplace_back(this, 5, blueTop, false);
+        m_gates.emplace_back(this, 130, blueTop, false);
+        m_gates.emplace_back(this, 92, redTop, true);
+        m_gates.emplace_back(this, 217, redTop, true);
     }
-    for (std::size_t i = 0; i < m_Tore.size(); ++i) {
+    for (std::size_t i = 0; i < m_gates.size(); ++i) {
         const QString gate = QStringLiteral("Tore[%1].").arg(i);
-        m_Tore[i].StangeLinks->setObjectName(gate + QStringLiteral("StangeLinks"));
-        m_Tore[i].StangeRechts->setObjectName(gate + QStringLiteral("StangeRechts"));
-        m_Tore[i].Fahne->setObjectName(gate + QStringLiteral("Fahne"));
+        m_gates[i].StangeLinks->setObjectName(gate + QStringLiteral("StangeLinks"));
+        m_gates[i].StangeRechts->setObjectName(gate + QStringLiteral("StangeRechts"));
+        m_gates[i].Fahne->setObjectName(gate + QStringLiteral("Fahne"));
     }
 }
 
@@ -103,18 +106,18 @@ void SlalomBoard::createTaskListLabels()
         return label;
     };
     for (unsigned entry = 0; entry < kTasksPerRun; ++entry) {
-        m_LTafelAufgabe[entry] = taskListLabel(QStringLiteral("LTafelAufgabe[%1]").arg(entry));
-        m_LTafelErgebnis[entry] = taskListLabel(QStringLiteral("LTafelErgebnis[%1]").arg(entry));
+        m_taskListTasks[entry] = taskListLabel(QStringLiteral("LTafelAufgabe[%1]").arg(entry));
+        m_taskListResults[entry] = taskListLabel(QStringLiteral("LTafelErgebnis[%1]").arg(entry));
         // The first two tasks stand in one wide line each at the top of the field; the others in two
         // lines in the gap of the gate row the skier has just left.
         if (entry < 2) {
-            m_LTafelAufgabe[entry]->setGeometry(18, entry == 0 ? 1 : 39, 130, 13);
-            m_LTafelErgebnis[entry]->move(300, 0);
+            m_taskListTasks[entry]->setGeometry(18, entry == 0 ? 1 : 39, 130, 13);
+            m_taskListResults[entry]->move(300, 0);
         } else {
             const int left = entry % 2 == 0 ? 37 : 124;
             const int rowTop = 70 + kGateRowPitch * int(entry - 2);
-            m_LTafelAufgabe[entry]->move(left, rowTop + 22);
-            m_LTafelErgebnis[entry]->move(left, rowTop + 35);
+            m_taskListTasks[entry]->move(left, rowTop + 22);
+            m_taskListResults[entry]->move(left, rowTop + 35);
         }
     }
 }
@@ -124,13 +127,13 @@ void SlalomBoard::setTaskListEntry()
     const int n = m_run.taskStage().taskNumber();
     const int entry = n - 1;
     const QString task = m_run.taskText();
-    const int ergebnis = m_run.task().Ergebnis;
+    const QString result = QStringLiteral("= %1").arg(m_run.task().Ergebnis);
     if (n <= 2) {
-        m_LTafelAufgabe[entry]->setText(QStringLiteral("%1 = %2").arg(task).arg(ergebnis));
+        m_taskListTasks[entry]->setText(task + u' ' + result);
         return;
     }
-    m_LTafelAufgabe[entry]->setText(task);
-    m_LTafelErgebnis[entry]->setText(QStringLiteral("= %1").arg(ergebnis));
+    m_taskListTasks[entry]->setText(task);
+    m_taskListResults[entry]->setText(result);
 }
 
 QString SlalomBoard::slalomProgress(int solved)
@@ -143,11 +146,11 @@ void SlalomBoard::AufgabeRichtig()
 {
     const int solved = m_run.solvedCount();
     showSkier();
-    m_LTafelAufgabe[solved - 1]->show();
-    m_LTafelErgebnis[solved - 1]->show();
+    m_taskListTasks[solved - 1]->show();
+    m_taskListResults[solved - 1]->show();
     setAccessibleName(slalomProgress(solved));
     if (solved == kTasksPerRun)
-        m_Timer2->stop();
+        m_clockTimer->stop();
 }
 
 QString SlalomBoard::trophyText() const
@@ -159,9 +162,9 @@ void SlalomBoard::showSkier()
 {
     const SkierPose pose = skierPose(m_run.solvedCount());
     const std::pair<SkierPicture, TImage *> pictures[] = {
-        {SkierPicture::Waiting, m_ImageOben},   {SkierPicture::Starting, m_ImageStart},
-        {SkierPicture::LeftTurn, m_ImageLinks}, {SkierPicture::RightTurn, m_ImageRechts},
-        {SkierPicture::Trophy, m_ImagePokal},
+        {SkierPicture::Waiting, m_waiting},   {SkierPicture::Starting, m_starting},
+        {SkierPicture::LeftTurn, m_leftTurn}, {SkierPicture::RightTurn, m_rightTurn},
+        {SkierPicture::Trophy, m_trophy},
     };
     for (const auto &[picture, image] : pictures) {
         if (picture != pose.picture) {
@@ -180,5 +183,5 @@ void SlalomBoard::Timer2Timer()
 {
     ++m_Sekunden;
     // The display itself holds at its largest four-digit value.
-    m_LEDDisplay1->setValue(int(m_Sekunden));
+    m_clock->setValue(int(m_Sekunden));
 }

@@ -23,16 +23,16 @@ class SlalomBoard : public TPanel
   public:
     SlalomBoard(const RunModel &run, QWidget *parent);
 
-    // Run-time controls, created once by the main window's creation handler at their place in its order.
-    void createGates();
-    void createTaskListLabels();
-
-    // What a screen reader says of the board.
-    static QString slalomProgress(int solved);
     // What a screen reader says once the run is finished: the trophy and the time it took.
     QString trophyText() const;
 
   private:
+    // The gates and the list of solved tasks, made after the designed controls so that they lie above
+    // the course and the skier pictures.
+    void createGates();
+    void createTaskListLabels();
+    // What a screen reader says of the board.
+    static QString slalomProgress(int solved);
     // Writes the list entry of the task just posed; it shows once the task is solved.
     void setTaskListEntry();
     // One more task solved; the tenth shows the trophy and stops the clock.
@@ -44,14 +44,16 @@ class SlalomBoard : public TPanel
     const RunModel &m_run;
     unsigned m_Sekunden = 0;
 
-    TImage *m_ImageLinks;
-    TImage *m_ImageRechts;
-    TImage *m_ImageOben;
-    TImage *m_ImagePokal;
-    TLEDDisplay *m_LEDDisplay1;
-    TImage *m_ImageStart;
-    QTimer *m_Timer2;
-    std::vector<TTor> m_Tore;
-    std::array<TLabel *, kTasksPerRun> m_LTafelAufgabe{};
-    std::array<TLabel *, kTasksPerRun> m_LTafelErgebnis{};
+    // The skier's pictures.
+    TImage *m_leftTurn;
+    TImage *m_rightTurn;
+    TImage *m_waiting;
+    TImage *m_trophy;
+    TImage *m_starting;
+    TLEDDisplay *m_clock;
+    QTimer *m_clockTimer;
+    std::vector<TTor> m_gates;
+    // Per task of the run: the task, and the result where it has a line of its own.
+    std::array<TLabel *, kTasksPerRun> m_taskListTasks{};
+    std::array<TLabel *, kTasksPerRun> m_taskListResults{};
 };

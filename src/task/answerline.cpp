@@ -22,29 +22,29 @@ AnswerLine::AnswerLine(RunModel &run, const Environment &environment, QWidget *p
     setBevels(Bevel::Lowered, Bevel::Raised);
     setAccessibleName(QStringLiteral("Aufgabe"));
 
-    m_Label4 = createLabel(this, QStringLiteral("Label4"), {8, 8, 433, 25}, 16, FontStyle::BoldUnderline,
-                           Qt::AlignHCenter | Qt::AlignTop, Qt::white, panelColor);
-    m_Label5 = createLabel(this, QStringLiteral("Label5"), {8, 40, 169, 24}, 19, FontStyle::Bold,
-                           Qt::AlignRight | Qt::AlignTop, QColor(), panelColor);
+    m_heading = createLabel(this, QStringLiteral("Label4"), {8, 8, 433, 25}, 16, FontStyle::BoldUnderline,
+                            Qt::AlignHCenter | Qt::AlignTop, Qt::white, panelColor);
+    m_taskLine = createLabel(this, QStringLiteral("Label5"), {8, 40, 169, 24}, 19, FontStyle::Bold,
+                             Qt::AlignRight | Qt::AlignTop, QColor(), panelColor);
 
-    m_EErgebnis = createEntry(this, QStringLiteral("EErgebnis"), {184, 37, 153, 32},
-                              QStringLiteral("Ergebnis"), [this](QChar &key) { EErgebnisKeyPress(key); });
-    m_EErgebnis->hide();
+    m_answerEntry = createEntry(this, QStringLiteral("EErgebnis"), {184, 37, 153, 32},
+                                QStringLiteral("Ergebnis"), [this](QChar &key) { EErgebnisKeyPress(key); });
+    m_answerEntry->hide();
 
-    m_OvalButtonOk =
+    m_okButton =
         createOvalButton(this, QStringLiteral("OvalButtonOk"), {352, 35, 89, 37}, QStringLiteral("OK"),
                          FontStyle::Bold, QStringLiteral(":/pictures/glyph_exclamation.svg"), 10);
-    connect(m_OvalButtonOk, &TOvalButton::clicked, this, &AnswerLine::OvalButtonOkClick);
+    connect(m_okButton, &TOvalButton::clicked, this, &AnswerLine::OvalButtonOkClick);
 
-    m_Label6 = createLabel(this, QStringLiteral("Label6"), {184, 40, 169, 24}, 19, FontStyle::Bold,
+    m_result = createLabel(this, QStringLiteral("Label6"), {184, 40, 169, 24}, 19, FontStyle::Bold,
                            Qt::AlignLeft | Qt::AlignTop, QColor(), panelColor);
 
-    m_Panel3 = new TPanel(this);
-    m_Panel3->setObjectName(QStringLiteral("Panel3"));
-    m_Panel3->setGeometry(356, 38, 30, 30);
-    m_Panel3->setColor(panelColor);
-    m_Panel3->setBevels(Bevel::None, Bevel::Lowered);
-    createPicture(m_Panel3, QStringLiteral("Image2"), {2, 2}, QStringLiteral(":/pictures/tick.svg"),
+    m_resultTick = new TPanel(this);
+    m_resultTick->setObjectName(QStringLiteral("Panel3"));
+    m_resultTick->setGeometry(356, 38, 30, 30);
+    m_resultTick->setColor(panelColor);
+    m_resultTick->setBevels(Bevel::None, Bevel::Lowered);
+    createPicture(m_resultTick, QStringLiteral("Image2"), {2, 2}, QStringLiteral(":/pictures/tick.svg"),
                   QStringLiteral("richtig"));
 
     connect(&m_run, &RunModel::taskPosed, this, &AnswerLine::openTask);
@@ -55,37 +55,38 @@ void AnswerLine::openTask()
 {
     const int n = m_run.taskStage().taskNumber();
     const QString task = m_run.taskText();
-    m_Label5->setText(task + QStringLiteral(" ="));
-    m_Label4->setText(QStringLiteral("Aufgabe %1:").arg(n));
-    m_EErgebnis->clear();
-    m_EErgebnis->setAccessibleName(QStringLiteral("Ergebnis von ") + task);
-    m_Panel3->hide();
-    m_OvalButtonOk->show();
-    m_Label6->hide();
-    m_EErgebnis->show();
+    const QString heading = QStringLiteral("Aufgabe %1:").arg(n);
+    m_taskLine->setText(task + QStringLiteral(" ="));
+    m_heading->setText(heading);
+    m_answerEntry->clear();
+    m_answerEntry->setAccessibleName(QStringLiteral("Ergebnis von ") + task);
+    m_resultTick->hide();
+    m_okButton->show();
+    m_result->hide();
+    m_answerEntry->show();
     // The pupil's next step is the answer, whether it is typed at once or after the aids.
-    m_EErgebnis->setFocus();
+    m_answerEntry->setFocus();
     // The first task is read with the window as it opens. Later the entry, which keeps its place and
     // screen readers' attention, takes the focus again and is not read anew: the task is spoken.
     if (n > 1)
-        announce(window(), QStringLiteral("Aufgabe %1: %2").arg(n).arg(task));
+        announce(window(), heading + u' ' + task);
 }
 
 QList<ButtonShortcut> AnswerLine::buttonShortcuts() const
 {
-    return {{m_OvalButtonOk, QKeySequence(QStringLiteral("Alt+O"))}};
+    return {{m_okButton, QKeySequence(QStringLiteral("Alt+O"))}};
 }
 
 QList<SpokenResult> AnswerLine::spokenResults() const
 {
-    return {{m_Panel3, QStringLiteral("Ergebnis richtig")}};
+    return {{m_resultTick, QStringLiteral("Ergebnis richtig")}};
 }
 
 void AnswerLine::enterAnswer(int value)
 {
     if (!m_run.taskStage().takesAnswer())
         return;
-    m_EErgebnis->setText(QString::number(value));
+    m_answerEntry->setText(QString::number(value));
     PruefeErg();
 }
 
@@ -104,7 +105,7 @@ void AnswerLine::PruefeErg()
 {
     if (!m_run.taskStage().takesAnswer())
         return;
-    const QString text = m_EErgebnis->text();
+    const QString text = m_answerEntry->text();
     if (text.isEmpty())
         return;
     const std::optional<std::int32_t> value = readWholeNumber(m_environment, window(), text);
@@ -118,9 +119,9 @@ void AnswerLine::PruefeErg()
 
 void AnswerLine::showResult()
 {
-    m_Panel3->show();
-    m_OvalButtonOk->hide();
-    m_EErgebnis->hide();
-    m_Label6->setText(QString::number(m_run.task().Ergebnis));
-    m_Label6->show();
+    m_resultTick->show();
+    m_okButton->hide();
+    m_answerEntry->hide();
+    m_result->setText(QString::number(m_run.task().Ergebnis));
+    m_result->show();
 }

@@ -39,10 +39,11 @@ class AnswerLine : public TPanel
     RunModel &m_run;
     const Environment &m_environment;
 
-    TLabel *m_Label4;
-    TLabel *m_Label5;
-    TEdit *m_EErgebnis;
-    TOvalButton *m_OvalButtonOk;
-    TLabel *m_Label6;
-    TPanel *m_Panel3;
+    TLabel *m_heading;
+    TLabel *m_taskLine;
+    TEdit *m_answerEntry;
+    TOvalButton *m_okButton;
+    // The accepted answer, and the frame of its tick.
+    TLabel *m_result;
+    TPanel *m_resultTick;
 };

@@ -1,7 +1,6 @@
 // The layout fixes the colours of its panels and of its texts, so a desktop's palette (a dark theme)
 // must leave every designed text readable on the rendered windows; the message boxes follow the
 // desktop and stay readable in it.
-#include "app/credits.h"
 #include "desktop/dialogs.h"
 #include "info/forminfo.h"
 #include "support/formfixture.h"
@@ -129,11 +128,10 @@ struct Run
             f.click(button(QStringLiteral("OvalButtonOk")));
             break;
         case Scene::InfoWindow:
-            f.setInfoWindow(&info);
             f.click(button(QStringLiteral("OvalButtonInfo")));
-            if (!QTest::qWaitForWindowExposed(&info))
+            if (!QTest::qWaitForWindowExposed(f.infoWindow()))
                 qWarning("info window not exposed");
-            window = &info;
+            window = f.infoWindow();
             break;
         }
     }
@@ -148,7 +146,6 @@ struct Run
     }
 
     FormFixture f{taskScript(true, {2, 2, 3}, {3, 2, 3})};
-    TFormInfo info{unscrambledCredits()};
     QWidget *window = f.window();
 };
 

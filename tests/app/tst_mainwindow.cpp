@@ -1,4 +1,3 @@
-#include "app/credits.h"
 #include "app/displaytexts.h"
 #include "app/unscramble.h"
 #include "info/forminfo.h"
@@ -126,8 +125,7 @@ class TestMainWindow : public QObject
     void infoOpensOneWindow()
     {
         FormFixture f;
-        TFormInfo info(unscrambledCredits());
-        f.setInfoWindow(&info);
+        TFormInfo &info = *f.infoWindow();
         f.click(f.control<TOvalButton>("OvalButtonInfo"));
         QVERIFY(info.isVisible());
         f.click(f.control<TOvalButton>("OvalButtonInfo"));

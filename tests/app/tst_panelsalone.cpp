@@ -25,8 +25,6 @@ class TestPanelsAlone : public QObject
         RunModel run([generator = QRandomGenerator(10)](int n) mutable { return int(generator.bounded(n)); });
         QWidget window;
         SlalomBoard board(run, &window);
-        board.createGates();
-        board.createTaskListLabels();
         for (int n = 1; n <= 12; ++n) {
             (void)run.poseTask();
             (void)run.takeAnswer(run.task().Ergebnis);
@@ -35,7 +33,7 @@ class TestPanelsAlone : public QObject
         for (const char *entry : {"LTafelAufgabe[0]", "LTafelErgebnis[9]"})
             QVERIFY2(!board.findChild<QWidget *>(QLatin1String(entry))->isHidden(), entry);
         QVERIFY(!board.findChild<QTimer *>(QStringLiteral("Timer2"))->isActive());
-        QCOMPARE(board.accessibleName(), SlalomBoard::slalomProgress(10));
+        QCOMPARE(board.accessibleName(), QStringLiteral("Slalom: Aufgabe 10 von 10 geschafft"));
     }
 
     void workspaceHandsOnAFactorizationOfPrimes()
@@ -47,13 +45,13 @@ class TestPanelsAlone : public QObject
         QWidget window;
         window.resize(736, 573);
         FactorizeWorkspace workspace(run, environment, &window);
-        workspace.createWorkspaceLabels();
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QSignalSpy finished(&run, &RunModel::factorizationLoaded);
 
-        QVERIFY(run.openWorkspace(1) == RunModel::Step::Taken);
+        workspace.open(1);
+        QVERIFY(run.workspaceStage().isOpen());
         QVERIFY(!workspace.isHidden());
         QCOMPARE(QApplication::focusWidget(), workspace.findChild<TEdit *>(QStringLiteral("Epfd")));
         for (const QChar c : primeFactorization(run.task().Zahlen[1]))

@@ -1,7 +1,6 @@
 // Run on screens of several sizes and scales (see CMakeLists.txt), with the scale chosen as the program
 // starts. The windows and message boxes then fit the screen's available area and are centred on it.
 // (The whole frame on a real X server with a window manager: tst_desktopintegration.)
-#include "app/credits.h"
 #include "desktop/dialogs.h"
 #include "desktop/formwindow.h"
 #include "desktop/windowscale.h"
@@ -81,13 +80,11 @@ class TestPlacement : public QObject
     {
         QFETCH(bool, info);
         FormFixture f;
-        TFormInfo infoWindow(unscrambledCredits());
-        f.setInfoWindow(&infoWindow);
         QWidget *window = f.window();
         if (info) {
             f.click(f.control<TOvalButton>(QStringLiteral("OvalButtonInfo")));
-            QVERIFY(QTest::qWaitForWindowExposed(&infoWindow));
-            window = &infoWindow;
+            QVERIFY(QTest::qWaitForWindowExposed(f.infoWindow()));
+            window = f.infoWindow();
         }
         // The layout keeps its size in logical pixels at every scale.
         QCOMPARE(window->size(), QSize(736, 573));

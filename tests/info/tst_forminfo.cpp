@@ -276,8 +276,7 @@ class TestFormInfo : public QObject
     {
         QFETCH(bool, byButton);
         FormFixture f;
-        TFormInfo info(unscrambledCredits());
-        f.setInfoWindow(&info);
+        TFormInfo &info = *f.infoWindow();
         auto *infoButton = f.control<TOvalButton>("OvalButtonInfo");
 
         f.click(infoButton);
@@ -313,8 +312,7 @@ class TestFormInfo : public QObject
     {
         const WindowManager windowManager;
         FormFixture f;
-        TFormInfo info(unscrambledCredits());
-        f.setInfoWindow(&info);
+        TFormInfo &info = *f.infoWindow();
         auto *infoButton = f.control<TOvalButton>("OvalButtonInfo");
         f.click(infoButton);
         QVERIFY(QTest::qWaitForWindowActive(&info));

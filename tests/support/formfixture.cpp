@@ -3,9 +3,12 @@
 #include "app/form1.h"
 #include "desktop/accessibility.h"
 #include "desktop/germantexts.h"
+#include "info/forminfo.h"
 #include "run/runmodel.h"
 #include "table/primefactortable.h"
 #include "widgets/fonts.h"
+
+#include <QApplication>
 
 FormFixture::FormFixture(QList<int> scriptedRandom) : Pupil(nullptr), log(std::make_shared<EnvironmentLog>())
 {
@@ -17,7 +20,12 @@ FormFixture::FormFixture(QList<int> scriptedRandom) : Pupil(nullptr), log(std::m
     }();
     Q_UNUSED(fontsLoaded);
     log->scriptedRandom = std::move(scriptedRandom);
+    const QWidgetList windowsBefore = QApplication::topLevelWidgets();
     m_form = std::make_unique<TForm1>(testEnvironment(log));
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *info = qobject_cast<TFormInfo *>(window); info && !windowsBefore.contains(window))
+            m_infoWindow = info;
+    }
     setWindow(m_form.get());
     m_form->show();
     m_form->activateWindow();
@@ -88,6 +96,11 @@ QList<int> FormFixture::factors(int k) const
     return QList<int>(factors.begin(), factors.end());
 }
 
+QStringList FormFixture::workspaceRows() const
+{
+    return run()->workspaceRows();
+}
+
 bool FormFixture::tableActive() const
 {
     return run()->tilesCanMove();
@@ -132,9 +145,4 @@ RunModel *FormFixture::run() const
 PrimeFactorTable *FormFixture::table() const
 {
     return control<PrimeFactorTable>(QStringLiteral("PTab"));
-}
-
-void FormFixture::setInfoWindow(QWidget *infoWindow) const
-{
-    m_form->setInfoWindow(infoWindow);
 }

@@ -13,6 +13,7 @@
 class PrimeFactorTable;
 class RunModel;
 class TForm1;
+class TFormInfo;
 
 // A main window on a test environment, shown off screen, and a pupil at it. Tests drive the window
 // through the pupil; what the window keeps in mind they read through the few functions below, the
@@ -39,12 +40,14 @@ class FormFixture : public Pupil
     int taskNumber() const;
     unsigned solvedCount() const;
 
-    // The workspace: the number k it was opened for last, the row being entered (0 to 4) and the
+    // The workspace: the number k it was opened for last, the row being entered (0 to 4), the
     // factors of number k's last row that was checked. Here and in targetRow, a count that runs past
     // what the window's lists can hold stops the test.
     int openNumber() const;
     int row() const;
     QList<int> factors(int k) const;
+    // The accepted rows the workspace shows from its top.
+    QStringList workspaceRows() const;
 
     // The table: whether its tiles can be dragged, the step its reveal has reached (0 to 100), the
     // right edge of the loaded tiles, the tile indexes in number k's target row from left to right,
@@ -61,8 +64,8 @@ class FormFixture : public Pupil
     void progressStep() const;
     void tilePressFrom(QObject *sender) const;
 
-    // The window Info shows.
-    void setInfoWindow(QWidget *infoWindow) const;
+    // The info window made with the main window, which "Info" shows.
+    TFormInfo *infoWindow() const { return m_infoWindow; }
 
     std::shared_ptr<EnvironmentLog> log;
 
@@ -71,4 +74,5 @@ class FormFixture : public Pupil
     PrimeFactorTable *table() const;
 
     std::unique_ptr<TForm1> m_form;
+    TFormInfo *m_infoWindow = nullptr;
 };

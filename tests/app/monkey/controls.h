@@ -42,7 +42,15 @@ struct Controls
     TOvalButton *const OvalButtonPfd1;
     TOvalButton *const OvalButtonPfd2;
 
+    TPanel *const Panel1;
+    const QList<TImage *> skierPictures; // in the order of SkierPicture
+    const QList<TLabel *> LTafelAufgabe;
+    const QList<TLabel *> LTafelErgebnis;
+
     TPanel *const Ppfd;
+    TLabel *const Lpfd1;
+    TLabel *const Lpfd2;
+    const QList<TLabel *> LZeile;
     TEdit *const Epfd;
     TOvalButton *const OvalButtonPruefen;
     TOvalButton *const OvalButtonWeiter;

@@ -1,6 +1,7 @@
 #include "invariants.h"
 
 #include "pupilinput.h"
+#include "slalom/skierpose.h"
 #include "support/formfixture.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
@@ -46,6 +47,8 @@ QString Invariants::check()
     if (QString error = checkStagesShown(); !error.isEmpty())
         return error;
     if (QString error = checkTask(); !error.isEmpty())
+        return error;
+    if (QString error = checkBoard(); !error.isEmpty())
         return error;
     if (QString error = checkWorkspace(); !error.isEmpty())
         return error;
@@ -141,8 +144,25 @@ QString Invariants::checkTask()
         m_tasksAnsweredRight.insert(n);
         m_countedSolved = solved;
     }
-    if (ui.Label4->text() != QStringLiteral("Aufgabe %1:").arg(n))
-        return QStringLiteral("Label4 reads \"%1\" in task %2").arg(ui.Label4->text()).arg(n);
+    // The task line and the workspace buttons name the task the run has posed.
+    const Task task = m_fixture.task();
+    const QString taskText = QStringLiteral("%1(%2;%3)")
+                                 .arg(task.IstGgT ? QStringLiteral("ggT") : QStringLiteral("kgV"))
+                                 .arg(task.Zahlen[0])
+                                 .arg(task.Zahlen[1]);
+    const std::pair<const QWidget *, QString> captions[] = {
+        {ui.Label4, QStringLiteral("Aufgabe %1:").arg(n)},
+        {ui.Label5, taskText + QStringLiteral(" =")},
+        {ui.OvalButtonPfd1, QStringLiteral("Primfaktordarstellung der Zahl %1").arg(task.Zahlen[0])},
+        {ui.OvalButtonPfd2, QStringLiteral("Primfaktordarstellung der Zahl %1").arg(task.Zahlen[1])},
+    };
+    for (const auto &[control, caption] : captions) {
+        if (control->property("text").toString() != caption)
+            return QStringLiteral("%1 reads \"%2\" in task %3, %4")
+                .arg(nameOf(control), control->property("text").toString())
+                .arg(n)
+                .arg(caption);
+    }
     if (ui.Timer2->isActive() != (solved < 10))
         return QStringLiteral("the clock %1 with %2 tasks solved")
             .arg(ui.Timer2->isActive() ? QStringLiteral("runs") : QStringLiteral("stands"))
@@ -176,6 +196,47 @@ QString Invariants::checkTask()
     return {};
 }
 
+// The board shows the run's count of solved tasks: the skier's picture and place, the list of solved
+// tasks with the current task's line, and what a screen reader says of it.
+QString Invariants::checkBoard()
+{
+    const int solved = int(m_fixture.solvedCount());
+    const QString progress = QStringLiteral("Slalom: Aufgabe %1 von 10 geschafft").arg(solved);
+    if (ui.Panel1->accessibleName() != progress)
+        return QStringLiteral("the board is named \"%1\" with %2 tasks solved")
+            .arg(ui.Panel1->accessibleName())
+            .arg(solved);
+    const SkierPose pose = skierPose(solved);
+    for (int picture = 0; picture < ui.skierPictures.size(); ++picture) {
+        const TImage *image = ui.skierPictures[picture];
+        const bool expected = picture == int(pose.picture);
+        if (image->isHidden() == expected || (expected && image->y() != pose.top))
+            return QStringLiteral("%1 is %2 at top %3 with %4 tasks solved")
+                .arg(nameOf(image), image->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"))
+                .arg(image->y())
+                .arg(solved);
+    }
+    for (int entry = 0; entry < ui.LTafelAufgabe.size(); ++entry) {
+        const bool listed = entry < solved;
+        if (ui.LTafelAufgabe[entry]->isHidden() == listed || ui.LTafelErgebnis[entry]->isHidden() == listed)
+            return QStringLiteral("task %1 is %2 the list with %3 tasks solved")
+                .arg(entry + 1)
+                .arg(listed ? QStringLiteral("missing from") : QStringLiteral("shown in"))
+                .arg(solved);
+    }
+    // The current task's line, written as it is posed: the first two on one line, the others on two.
+    const int n = m_fixture.taskNumber();
+    const Task task = m_fixture.task();
+    const QString taskText = ui.Label5->text().chopped(2);
+    const QString result = QStringLiteral("= %1").arg(task.Ergebnis);
+    const QString line =
+        ui.LTafelAufgabe[n - 1]->text() + (n <= 2 ? QString() : u'|' + ui.LTafelErgebnis[n - 1]->text());
+    const QString expected = n <= 2 ? taskText + u' ' + result : taskText + u'|' + result;
+    if (line != expected)
+        return QStringLiteral("the list shows task %1 as \"%2\", not \"%3\"").arg(n).arg(line, expected);
+    return {};
+}
+
 QString Invariants::checkWorkspace()
 {
     if (m_fixture.row() < 0 || m_fixture.row() > 4 || m_fixture.openNumber() < 0 ||
@@ -185,6 +246,30 @@ QString Invariants::checkWorkspace()
             .arg(m_fixture.openNumber());
     if (ui.Ppfd->isHidden())
         return {};
+    // The heading, the number and the accepted rows are those the run keeps for the open number; the
+    // entry stands on the run's row. Once all rows are in use, the last row's old text lies under the
+    // entry.
+    const int k = m_fixture.openNumber();
+    const int row = m_fixture.row();
+    const QString number = QString::number(m_fixture.task().Zahlen[k]);
+    if (ui.Lpfd1->text() != QStringLiteral("Primfaktordarstellung der Zahl %1:").arg(number) ||
+        ui.Lpfd2->text() != number + QStringLiteral(" ="))
+        return QStringLiteral("the workspace of number %1 is headed \"%2\" \"%3\"")
+            .arg(number, ui.Lpfd1->text(), ui.Lpfd2->text());
+    const QStringList rows = m_fixture.workspaceRows();
+    for (int i = 0; i < ui.LZeile.size(); ++i) {
+        const TLabel *label = ui.LZeile[i];
+        const bool shown = i < rows.size();
+        if (!shown && i == row && !m_fixture.rowAccepted())
+            continue;
+        if (label->isHidden() == shown || (shown && label->text() != rows[i]))
+            return QStringLiteral("row %1 of the workspace %2 \"%3\", the run has %4")
+                .arg(i)
+                .arg(label->isHidden() ? QStringLiteral("hides") : QStringLiteral("shows"), label->text(),
+                     rows.join(u' '));
+    }
+    if (!ui.Epfd->isHidden() && ui.Epfd->y() != 45 + 32 * row)
+        return QStringLiteral("the workspace's entry stands at top %1 on row %2").arg(ui.Epfd->y()).arg(row);
     if (!ui.Irichtig->isHidden() && !ui.Ifalsch->isHidden())
         return QStringLiteral("both marks of the workspace are shown");
     // Entering a row (entry and "Prüfen") or a row accepted (its tick, "weiter zerlegen" and "fertig").
@@ -222,6 +307,11 @@ QString Invariants::checkTable()
     if ((!ui.STab1->isHidden() || !ui.Stab2->isHidden()) && m_fixture.dragButton() == Qt::NoButton)
         return QStringLiteral("a target-row frame is shown with no tile held");
 
+    // The reveal's clock runs exactly while the run reveals the table.
+    if (ui.Timer1->isActive() != (m_fixture.tableStage() == TableStage::Stage::Revealing))
+        return QStringLiteral("the reveal's clock %1 in table stage %2")
+            .arg(ui.Timer1->isActive() ? QStringLiteral("runs") : QStringLiteral("stands"))
+            .arg(int(m_fixture.tableStage()));
     const bool loaded[2] = {!ui.LTab1->isHidden(), !ui.LTab2->isHidden()};
     if (!ui.PTab->isHidden() && loaded[0] != loaded[1] && m_fixture.tableActive())
         return QStringLiteral("tiles are draggable while only one number is loaded");

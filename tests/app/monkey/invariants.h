@@ -8,8 +8,9 @@
 class FormFixture;
 
 // What must hold after every action of the pupil: no box left open, the window open until the tenth
-// task, only the expected messages, and a task line, a workspace and a table each in a state the
-// program can be in. Messages are counted into what the runs reached, then forgotten.
+// task, only the expected messages, and the window showing what the run keeps: the task line, the
+// board, the workspace and the table each in a state the program can be in and agreeing with the run.
+// Messages are counted into what the runs reached, then forgotten.
 class Invariants
 {
   public:
@@ -24,6 +25,7 @@ class Invariants
     QString checkMessages();
     QString checkStagesShown();
     QString checkTask();
+    QString checkBoard();
     QString checkWorkspace();
     QString checkTable();
 
