@@ -2,12 +2,14 @@
 
 #include "factorize/workspacestage.h"
 #include "table/tablestage.h"
+#include "table/tabletiles.h"
 #include "task/taskgen.h"
 #include "task/taskstage.h"
 #include "widgets/randomsource.h"
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -46,6 +48,8 @@ class RunModel : public QObject
     const TableStage &tableStage() const { return m_tableStage; }
     // Tiles follow the mouse and the keys from the start of the reveal until the task is solved.
     bool tilesCanMove() const;
+    // The loaded tiles: where they stand, both target rows and the tile being moved.
+    const TableTiles &tiles() const { return m_tiles; }
 
     enum class Step
     {
@@ -99,6 +103,15 @@ class RunModel : public QObject
     // One step of the table's reveal.
     [[nodiscard]] Step revealTick();
 
+    // Picks up tile i of number k while the tiles can move and no other is held.
+    [[nodiscard]] Step pickUpTile(int k, int i);
+    // Moves the held tile by `delta`.
+    [[nodiscard]] Step moveTile(QPoint delta);
+    // Puts the held tile down: into its target row, or back where it was picked up.
+    [[nodiscard]] TableTiles::Drop dropTile();
+    // Puts the held tile back where it was picked up, as when the pupil gives up the move.
+    [[nodiscard]] Step putTileBack();
+
   signals:
     void taskPosed();
     void taskSolved();
@@ -109,6 +122,10 @@ class RunModel : public QObject
     void factorizationLoaded(int k);
     void workspaceClosed();
     void revealStarted();
+    void tilePickedUp(int k, int i);
+    void tileMoved(int k, int i);
+    // The held tile has come to rest: dropped, put back, or put back as its task was solved.
+    void tilePutDown(int k, int i);
 
   private:
     RandomSource m_random;
@@ -118,4 +135,5 @@ class RunModel : public QObject
     QStringList m_workspaceRows;
     std::array<QList<std::int32_t>, 2> m_factors;
     TableStage m_tableStage;
+    TableTiles m_tiles;
 };
