@@ -88,7 +88,6 @@ void TForm1::FormCreate()
     m_board->createGates();
     m_workspace->createWorkspaceLabels();
     m_board->createTaskListLabels();
-    m_table->createTilesAndDots();
     Aufgabe();
 }
 

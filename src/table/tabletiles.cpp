@@ -32,10 +32,13 @@ QRect TableTiles::tile(int k, int i) const
     return place;
 }
 
-bool TableTiles::inTargetRow(int k, int i) const
+std::optional<int> TableTiles::targetRowPlace(int k, int i) const
 {
     const std::vector<RowTile> &row = m_targetRows[k].tiles();
-    return std::any_of(row.begin(), row.end(), [i](const RowTile &t) { return t.index == i; });
+    const auto tile = std::find_if(row.begin(), row.end(), [i](const RowTile &t) { return t.index == i; });
+    if (tile == row.end())
+        return std::nullopt;
+    return int(tile - row.begin());
 }
 
 bool TableTiles::pickUp(int k, int i)

@@ -37,7 +37,10 @@ class TableTiles
     // Where tile i of number k stands; the held tile where it is being moved.
     QRect tile(int k, int i) const;
     const TargetRow &targetRow(int k) const { return m_targetRows[k]; }
-    bool inTargetRow(int k, int i) const;
+    // Tile i's place in number k's target row from the left, 0 for the first; nothing while it stands
+    // in the source row.
+    std::optional<int> targetRowPlace(int k, int i) const;
+    bool inTargetRow(int k, int i) const { return targetRowPlace(k, i).has_value(); }
     // The farther right end of the loaded source rows.
     int rightEdge() const { return m_rightEdge; }
     const std::optional<Held> &held() const { return m_held; }
