@@ -81,7 +81,6 @@ void TForm1::FormCreate()
         QString::fromStdString(Entschluesseln(DisplayTexts::kStoredTitle, DisplayTexts::kTextKey)));
     // The random source was seeded from the clock when the environment was made; the board starts with
     // no task solved and its clock at zero, the answer line with no task posed.
-    m_table->createTilesAndDots();
     Aufgabe();
 }
 

@@ -47,7 +47,7 @@ class PanelControl : public ReadOnlyControl
     QAccessible::Role role() const override
     {
         const auto *panel = static_cast<TPanel *>(widget());
-        if (panel->onMouseDown)
+        if (panel->isMovable())
             return QAccessible::ListItem;
         return panel->text().isEmpty() ? QAccessible::Pane : QAccessible::StaticText;
     }

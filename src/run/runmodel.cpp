@@ -33,6 +33,7 @@ RunModel::Step RunModel::poseTask()
     m_workspaceRows.clear();
     m_factors = {};
     m_tableStage = {};
+    m_tiles = {};
     emit taskPosed();
     return Step::Taken;
 }
@@ -46,6 +47,9 @@ RunModel::Answer RunModel::takeAnswer(std::int32_t value)
     const bool workspaceWasOpen = m_workspaceStage.isOpen();
     m_workspaceStage.close();
     m_tableStage.close();
+    const std::optional<TableTiles::Held> held = m_tiles.held();
+    if (m_tiles.putBack())
+        emit tilePutDown(held->k, held->index);
     emit taskSolved();
     if (workspaceWasOpen)
         emit workspaceClosed();

@@ -2,12 +2,14 @@
 
 #include "factorize/workspacestage.h"
 #include "table/tablestage.h"
+#include "table/tabletiles.h"
 #include "task/taskgen.h"
 #include "task/taskstage.h"
 #include "widgets/randomsource.h"
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -48,6 +50,8 @@ class RunModel : public QObject
     const TableStage &tableStage() const { return m_tableStage; }
     // Tiles follow the mouse and the keys from the start of the reveal until the task is solved.
     bool tilesCanMove() const;
+    // The loaded tiles: where they stand, both target rows and the tile being moved.
+    const TableTiles &tiles() const { return m_tiles; }
 
     enum class Step
     {
@@ -101,6 +105,16 @@ class RunModel : public QObject
     // One step of the table's reveal.
     [[nodiscard]] Step revealTick();
 
+    // Picks up tile i of number k while the tiles can move and no other is held.
+    [[nodiscard]] Step pickUpTile(int k, int i);
+    // Moves the held tile by `delta`.
+    [[nodiscard]] Step moveTile(QPoint delta);
+    // Puts the held tile down: into its target row, or back where it was picked up.
+    [[nodiscard]] TableTiles::Drop dropTile();
+    // Puts the held tile back where it was picked up, as when the pupil gives up the move. With no
+    // tile held there is nothing to put back, which callers need not tell apart.
+    Step putTileBack();
+
   signals:
     void taskPosed();
     void taskSolved();
@@ -111,6 +125,10 @@ class RunModel : public QObject
     void factorizationLoaded(int k);
     void workspaceClosed();
     void revealStarted();
+    void tilePickedUp(int k, int i);
+    void tileMoved(int k, int i);
+    // The held tile has come to rest: dropped, put back, or put back as its task was solved.
+    void tilePutDown(int k, int i);
 
   private:
     // What the row says of the number: its outcome (never Refused) and, where its pieces were read,
@@ -126,4 +144,5 @@ class RunModel : public QObject
     QStringList m_workspaceRows;
     std::array<QList<std::int32_t>, 2> m_factors;
     TableStage m_tableStage;
+    TableTiles m_tiles;
 };

@@ -91,6 +91,7 @@ RunModel::Finish RunModel::finishFactorization()
     }
     if (!m_tableStage.load(k))
         return Finish::Refused;
+    m_tiles.load(k, m_factors[k]);
     m_workspaceStage.close();
     const bool revealing = m_tableStage.startReveal();
     emit factorizationLoaded(k);

@@ -10,8 +10,8 @@
 
 void PrimeFactorTable::ETabKeyPress(QChar &Key)
 {
-    if (!m_ITabFalsch->isHidden())
-        m_ITabFalsch->hide();
+    if (!m_wrongMark->isHidden())
+        m_wrongMark->hide();
     // Blanks pass here; the check removes them before it reads the numbers.
     if (filterTypedCharacter(Key, {.plusBecomesStar = true, .blankPasses = true}) == TypedCharacter::Enter)
         PruefeTab();
@@ -27,25 +27,25 @@ void PrimeFactorTable::PruefeTab()
     // The check under the table exists once the table has opened, and until its task is solved.
     if (m_run.tableStage().stage() != TableStage::Stage::Open)
         return;
-    if (m_ETab->text().isEmpty()) {
-        m_ETab->setFocus();
+    if (m_checkEntry->text().isEmpty()) {
+        m_checkEntry->setFocus();
         return;
     }
-    m_ITabRichtig->hide();
-    m_ITabFalsch->hide();
+    m_rightMark->hide();
+    m_wrongMark->hide();
 
-    const ProductCheck check = checkProduct(m_ETab->text(), ProductEntry::TableCheck);
-    m_ETab->setText(check.trimmedText);
+    const ProductCheck check = checkProduct(m_checkEntry->text(), ProductEntry::TableCheck);
+    m_checkEntry->setText(check.trimmedText);
     if (check.unreadablePiece) {
         reportNotAWholeNumber(m_environment, window(), *check.unreadablePiece);
         return;
     }
     if (!check.product.equals(m_run.task().Ergebnis)) {
-        m_ITabFalsch->show();
+        m_wrongMark->show();
         return;
     }
-    m_ITabRichtig->show();
-    setHelp(m_PtabHelp,
+    m_rightMark->show();
+    setHelp(m_helpLine,
             QStringLiteral(" Jetzt muss das richtige Ergebnis noch ganz oben eingetragen werden."),
             QStringLiteral("Mit der Tastatur: Tab bis zum Ergebnis."));
     // A single number is the answer itself.

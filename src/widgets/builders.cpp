@@ -47,7 +47,7 @@ TLabel *createLabel(QWidget *parent, const QString &name, const QRect &geometry,
 }
 
 TEdit *createEntry(QWidget *parent, const QString &name, const QRect &geometry, const QString &accessibleName,
-                   TEdit::KeyFilter filter)
+                   std::function<void(QChar &key)> filter)
 {
     auto *entry = new TEdit(parent);
     entry->setObjectName(name);
@@ -55,7 +55,7 @@ TEdit *createEntry(QWidget *parent, const QString &name, const QRect &geometry, 
     entry->setColor(colorFromBgr(Bgr::edit));
     entry->setFont(uiFont(19));
     entry->setAccessibleName(accessibleName);
-    entry->setKeyFilter(std::move(filter));
+    QObject::connect(entry, &TEdit::characterTyped, parent, std::move(filter), Qt::DirectConnection);
     // On-screen keyboards offer their pad of digits and "*", which is all an entry takes.
     entry->setInputMethodHints(Qt::ImhDialableCharactersOnly | Qt::ImhNoPredictiveText);
     return entry;

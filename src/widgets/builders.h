@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QWidget;
 class TEdit;
@@ -30,9 +31,9 @@ TLabel *createLabel(QWidget *parent, const QString &name, const QRect &geometry,
                     FontStyle style, Qt::Alignment alignment, const QColor &textColor,
                     const QColor &background = QColor());
 
-// A light yellow entry in the 19-pixel font whose typed characters pass the filter.
+// A light yellow entry in the 19-pixel font whose typed characters pass the filter (see TEdit).
 TEdit *createEntry(QWidget *parent, const QString &name, const QRect &geometry, const QString &accessibleName,
-                   TEdit::KeyFilter filter);
+                   std::function<void(QChar &key)> filter);
 
 // A sunken one-line help text under a panel's controls.
 TPanel *createHelpLine(QWidget *parent, const QString &name, const QRect &geometry);

@@ -4,6 +4,7 @@
 #include "stacking.h"
 
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPointer>
 #include <algorithm>
@@ -35,6 +36,11 @@ bool typesCharacters(const QString &text)
 }
 } // namespace
 
+bool TEdit::filtered() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TEdit::characterTyped));
+}
+
 std::optional<QString> TEdit::filterTyped(const QString &typed)
 {
     QPointer<TEdit> self(this);
@@ -45,7 +51,7 @@ std::optional<QString> TEdit::filterTyped(const QString &typed)
         // digit for the digit); it is kept only when all of that passes the filter.
         QString form = QString::fromUcs4(&character, 1).normalized(QString::NormalizationForm_KC);
         for (QChar &key : form) {
-            m_filter(key);
+            emit characterTyped(key);
             if (!self)
                 return std::nullopt;
             if (key.isNull()) {
@@ -70,7 +76,7 @@ void TEdit::keyPressEvent(QKeyEvent *event)
     const QString typed = controlLetter ? QString(QChar(event->key() - Qt::Key_A + 1))
                           : bareEnter   ? QString(QChar(kEnter))
                                         : event->text();
-    if (!m_filter || !typesCharacters(typed)) {
+    if (!filtered() || !typesCharacters(typed)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -92,7 +98,7 @@ void TEdit::keyPressEvent(QKeyEvent *event)
 
 void TEdit::inputMethodEvent(QInputMethodEvent *event)
 {
-    if (!m_filter || event->commitString().isEmpty()) {
+    if (!filtered() || event->commitString().isEmpty()) {
         QLineEdit::inputMethodEvent(event);
         return;
     }

@@ -1,26 +1,26 @@
 #pragma once
 
 #include <QLineEdit>
-#include <functional>
 #include <optional>
 
-// A single-line entry whose typed characters first pass a filter. The filter receives each typed
-// character, whether it comes from a key press or is committed by a dead key or an input method, in
-// its compatibility form ("²" as "2"), and may replace it or discard it (set it to the null character). Keys
-// that type no character (Delete, arrows) and text pasted into the entry do not pass the filter.
+// A single-line entry whose typed characters first pass a filter: the receivers of characterTyped,
+// connected directly. They receive each typed character, whether it comes from a key press or is
+// committed by a dead key or an input method, in its compatibility form ("²" as "2"), and may replace
+// it or discard it (set it to the null character). Keys that type no character (Delete, arrows) and
+// text pasted into the entry do not pass the filter.
 class TEdit : public QLineEdit
 {
     Q_OBJECT
 
   public:
-    using KeyFilter = std::function<void(QChar &key)>;
-
     explicit TEdit(QWidget *parent);
 
-    void setKeyFilter(KeyFilter filter) { m_filter = std::move(filter); }
     void setColor(const QColor &color);
     // Emptying by the program starts the entry afresh: Ctrl+Z cannot bring the old text back.
     void clear() { setText(QString()); }
+
+  signals:
+    void characterTyped(QChar &key);
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -30,6 +30,5 @@ class TEdit : public QLineEdit
   private:
     // What of the typed text the filter lets through; nothing if the filter closed the entry.
     std::optional<QString> filterTyped(const QString &typed);
-
-    KeyFilter m_filter;
+    bool filtered() const;
 };

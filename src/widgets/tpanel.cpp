@@ -89,7 +89,9 @@ void TPanel::paintEvent(QPaintEvent *)
 
 void TPanel::keyPressEvent(QKeyEvent *event)
 {
-    if (onKeyPress && onKeyPress(this, *event))
+    event->ignore();
+    emit keyPressed(event);
+    if (event->isAccepted())
         return;
     QWidget::keyPressEvent(event);
 }
@@ -113,24 +115,15 @@ void TPanel::focusOutEvent(QFocusEvent *event)
 
 void TPanel::mousePressEvent(QMouseEvent *event)
 {
-    if (onMouseDown) {
-        const QPoint pos = event->position().toPoint();
-        onMouseDown(this, event->button(), pos.x(), pos.y());
-    }
+    emit mousePressed(event->button(), event->position().toPoint());
 }
 
 void TPanel::mouseMoveEvent(QMouseEvent *event)
 {
-    if (onMouseMove) {
-        const QPoint pos = event->position().toPoint();
-        onMouseMove(this, pos.x(), pos.y());
-    }
+    emit mouseMoved(event->position().toPoint());
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (onMouseUp) {
-        const QPoint pos = event->position().toPoint();
-        onMouseUp(this, event->button(), pos.x(), pos.y());
-    }
+    emit mouseReleased(event->button(), event->position().toPoint());
 }

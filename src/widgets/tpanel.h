@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QWidget>
-#include <functional>
 
 class QKeyEvent;
 
@@ -14,7 +13,8 @@ enum class Bevel
 };
 
 // A windowed container with an inner and an outer one-pixel bevel, a fill colour and an optional
-// one-line caption. Its mouse events can be routed to handlers that are switched at run time.
+// one-line caption. It reports the mouse's presses, moves and releases and the keys it receives; a
+// movable one is a thing the pupil picks up and moves (a prime factor tile).
 class TPanel : public QWidget
 {
     Q_OBJECT
@@ -22,13 +22,9 @@ class TPanel : public QWidget
     Q_PROPERTY(QColor color READ color WRITE setColor)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
     Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
+    Q_PROPERTY(bool movable READ isMovable WRITE setMovable)
 
   public:
-    using MouseButtonHandler = std::function<void(TPanel *sender, Qt::MouseButton button, int x, int y)>;
-    using MouseMoveHandler = std::function<void(TPanel *sender, int x, int y)>;
-    // Gives whether the key was taken.
-    using KeyHandler = std::function<bool(TPanel *sender, const QKeyEvent &key)>;
-
     explicit TPanel(QWidget *parent);
 
     QString text() const { return m_text; }
@@ -40,12 +36,18 @@ class TPanel : public QWidget
     Qt::Alignment alignment() const { return m_alignment; }
     void setAlignment(Qt::Alignment alignment);
     void setBevels(Bevel inner, Bevel outer);
+    bool isMovable() const { return m_movable; }
+    void setMovable(bool movable) { m_movable = movable; }
 
-    MouseButtonHandler onMouseDown;
-    MouseMoveHandler onMouseMove;
-    MouseButtonHandler onMouseUp;
-    // Keys reach a panel only while it can take the keyboard focus.
-    KeyHandler onKeyPress;
+  signals:
+    // Positions are in the panel's own coordinates. Moves come only while a button is held, as the
+    // mouse is not tracked.
+    void mousePressed(Qt::MouseButton button, QPoint at);
+    void mouseMoved(QPoint at);
+    void mouseReleased(Qt::MouseButton button, QPoint at);
+    // Keys reach a panel only while it can take the keyboard focus. The event comes ignored; a
+    // receiver that takes the key accepts it.
+    void keyPressed(QKeyEvent *event);
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -67,4 +69,5 @@ class TPanel : public QWidget
     Bevel m_outer = Bevel::Raised;
     // The focus came with Tab, so the panel shows it.
     bool m_focusFrame = false;
+    bool m_movable = false;
 };

@@ -66,6 +66,18 @@ QString describe(const RunModel &run)
     parts << describeTable(run.tableStage());
     if (run.tilesCanMove())
         parts << QStringLiteral("tiles move");
+    const TableTiles &tiles = run.tiles();
+    if (const std::optional<TableTiles::Held> &held = tiles.held()) {
+        const QPoint by = held->at - held->pickedUpAt;
+        parts << QStringLiteral("held %1.%2 by %3,%4").arg(held->k).arg(held->index).arg(by.x()).arg(by.y());
+    }
+    for (int k = 0; k < 2; ++k) {
+        QStringList row;
+        for (const RowTile &tile : tiles.targetRow(k).tiles())
+            row << QStringLiteral("%1@%2").arg(tile.index).arg(tile.left);
+        if (!row.isEmpty())
+            parts << QStringLiteral("target%1 %2").arg(k).arg(row.join(u' '));
+    }
     return parts.join(QStringLiteral(", "));
 }
 
@@ -110,6 +122,19 @@ QString step(RunModel &run, const QString &name)
         return named(run.finishFactorization(), {"refused", "not prime", "loaded"});
     if (name == u"tick")
         return named(run.revealTick(), {"refused", "taken"});
+    // "pick0.2" picks up tile 2 of number 0, "move:10,-5" moves the held tile.
+    if (name.startsWith(u"pick")) {
+        const QStringList tile = name.mid(4).split(u'.');
+        return named(run.pickUpTile(tile[0].toInt(), tile[1].toInt()), {"refused", "taken"});
+    }
+    if (name.startsWith(u"move:")) {
+        const QStringList by = name.mid(5).split(u',');
+        return named(run.moveTile({by[0].toInt(), by[1].toInt()}), {"refused", "taken"});
+    }
+    if (name == u"drop")
+        return named(run.dropTile(), {"refused", "placed", "returned"});
+    if (name == u"back")
+        return named(run.putTileBack(), {"refused", "taken"});
     return QStringLiteral("unknown step ") + name;
 }
 
@@ -130,12 +155,17 @@ QStringList *recordSignals(RunModel &run)
     record(&RunModel::factorizationLoaded, "factorizationLoaded");
     record(&RunModel::workspaceClosed, "workspaceClosed");
     record(&RunModel::revealStarted, "revealStarted");
+    record(&RunModel::tilePickedUp, "tilePickedUp");
+    record(&RunModel::tileMoved, "tileMoved");
+    record(&RunModel::tilePutDown, "tilePutDown");
     return sent;
 }
 
 const QString kTicks = QStringLiteral("tick ").repeated(kRevealSteps);
 const QString kNine = QStringLiteral("pose right ").repeated(9);
 const QString kBoth = QStringLiteral("pose open0 row:primes finish open1 row:primes finish ");
+// Every step of the tiles; before the table is revealed, and once its task is solved, none is taken.
+const std::initializer_list<const char *> kTileSteps = {"pick0.0", "move:80,81", "drop", "back"};
 } // namespace
 
 class TestRunModel : public QObject
@@ -152,9 +182,9 @@ class TestRunModel : public QObject
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("sent");
         const auto row = [](const char *name, const QString &before, const char *action, const char *outcome,
-                            const char *after, const char *sent) {
+                            const QString &after, const char *sent) {
             QTest::newRow(name) << before << QString::fromLatin1(action) << QString::fromLatin1(outcome)
-                                << QString::fromLatin1(after) << QString::fromLatin1(sent);
+                                << after << QString::fromLatin1(sent);
         };
         const QString open = QStringLiteral("pose");
         const QString entering = QStringLiteral("pose open1");
@@ -164,6 +194,8 @@ class TestRunModel : public QObject
         row("start: pose", "", "pose", "taken", "task 1 open, 0 solved, closing asks, table empty",
             "taskPosed");
         for (const char *refused : {"right", "open0", "row:primes", "next", "finish", "tick"})
+            row(qPrintable(QStringLiteral("start: %1 refused").arg(refused)), "", refused, "refused", "", "");
+        for (const char *refused : kTileSteps)
             row(qPrintable(QStringLiteral("start: %1 refused").arg(refused)), "", refused, "refused", "", "");
 
         row("open: pose refused", open, "pose", "refused", "", "");
@@ -215,7 +247,9 @@ class TestRunModel : public QObject
 
         row("one loaded: its workspace refused", oneLoaded, "open0", "refused", "", "");
         row("one loaded: the other", oneLoaded, "open1", "taken", "*", "workspaceOpened");
-        row("one loaded: tick refused", oneLoaded, "tick", "refused", "", "");
+        for (const char *refused : {"tick", "pick0.0", "pick1.0"})
+            row(qPrintable(QStringLiteral("one loaded: %1 refused").arg(refused)), oneLoaded, refused,
+                "refused", "", "");
         row("second loaded first: its workspace refused", "pose open1 row:primes finish", "open1", "refused",
             "", "");
         row("both loaded: the reveal starts", oneLoaded + " open1 row:primes", "finish", "loaded",
@@ -225,6 +259,40 @@ class TestRunModel : public QObject
         row("revealing: workspace refused", kBoth, "open1", "refused", "", "");
         row("revealing: the last tick opens the table", kBoth + kTicks.chopped(5), "tick", "taken", "*", "");
         row("table open: tick refused", kBoth + kTicks, "tick", "refused", "", "");
+
+        const QString revealing =
+            QStringLiteral("task 1 open, 0 solved, closing asks, factors0 *, factors1 *, "
+                           "revealing 0, tiles move");
+        const QString held = kBoth + "pick0.0";
+        const QString moved = held + " move:80,81";
+        row("revealing: pick up a tile", kBoth, "pick1.0", "taken", revealing + ", held 1.0 by 0,0",
+            "tilePickedUp");
+        for (const char *refused : {"move:1,1", "drop", "back", "pick0.100"})
+            row(qPrintable(QStringLiteral("none held: %1 refused").arg(refused)), kBoth, refused, "refused",
+                "", "");
+        row("table open: pick up a tile", kBoth + kTicks, "pick0.0", "taken", "*", "tilePickedUp");
+        for (const char *refused : {"pick0.0", "pick1.0"})
+            row(qPrintable(QStringLiteral("held: %1 refused").arg(refused)), held, refused, "refused", "",
+                "");
+        row("held: move", held + " move:3,4", "move:77,77", "taken", revealing + ", held 0.0 by 80,81",
+            "tileMoved");
+        row("held: dropped where it was picked up returns", held, "drop", "returned", revealing,
+            "tilePutDown");
+        row("held: dropped outside its target row returns", held + " move:80,116", "drop", "returned",
+            revealing, "tilePutDown");
+        row("held: dropped into its target row", moved, "drop", "placed", revealing + ", target0 0@150",
+            "tilePutDown");
+        row("held: put back", moved, "back", "taken", revealing, "tilePutDown");
+        row("held: moved in the target row", moved + " drop pick0.0 move:30,0", "drop", "placed",
+            revealing + ", target0 0@180", "tilePutDown");
+        row("held: right answer puts it back", moved, "right", "right",
+            "task 1 solved, 1 solved, closing asks, factors0 *, factors1 *, table closed",
+            "tilePutDown taskSolved");
+        for (const char *refused : kTileSteps)
+            row(qPrintable(QStringLiteral("table closed: %1 refused").arg(refused)), kBoth + "right", refused,
+                "refused", "", "");
+        row("solved: pose clears the target rows", moved + " drop right", "pose", "taken",
+            "task 2 open, 1 solved, closing asks, table empty", "taskPosed");
         row("table open: right answer closes it", kBoth + kTicks, "right", "right",
             "task 1 solved, 1 solved, closing asks, factors0 *, factors1 *, table closed", "taskSolved");
 

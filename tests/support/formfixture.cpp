@@ -5,7 +5,6 @@
 #include "desktop/germantexts.h"
 #include "info/forminfo.h"
 #include "run/runmodel.h"
-#include "table/primefactortable.h"
 #include "widgets/fonts.h"
 
 #include <QApplication>
@@ -113,17 +112,28 @@ int FormFixture::revealStep() const
 
 int FormFixture::rightEdge() const
 {
-    return table()->rechterRand();
+    return run()->tiles().rightEdge();
+}
+
+QList<QRect> FormFixture::tilePlaces(int k) const
+{
+    QList<QRect> places;
+    for (int i = 0; i < run()->tiles().count(k); ++i)
+        places << run()->tiles().tile(k, i);
+    return places;
 }
 
 QList<int> FormFixture::targetRow(int k) const
 {
-    return table()->zielFolge(k);
+    QList<int> indices;
+    for (const RowTile &tile : run()->tiles().targetRow(k).tiles())
+        indices << tile.index;
+    return indices;
 }
 
-Qt::MouseButton FormFixture::dragButton() const
+bool FormFixture::tileHeld() const
 {
-    return table()->dragButton();
+    return run()->tiles().held().has_value();
 }
 
 void FormFixture::progressStep() const
@@ -132,17 +142,7 @@ void FormFixture::progressStep() const
     (void)run()->takeAnswer(run()->task().Ergebnis);
 }
 
-void FormFixture::tilePressFrom(QObject *sender) const
-{
-    table()->NewMouseDown(sender, Qt::LeftButton, 3, 3);
-}
-
 RunModel *FormFixture::run() const
 {
     return m_form->findChild<RunModel *>();
-}
-
-PrimeFactorTable *FormFixture::table() const
-{
-    return control<PrimeFactorTable>(QStringLiteral("PTab"));
 }

@@ -10,7 +10,6 @@
 #include <QTest>
 #include <memory>
 
-class PrimeFactorTable;
 class RunModel;
 class TForm1;
 class TFormInfo;
@@ -50,19 +49,18 @@ class FormFixture : public Pupil
     QStringList workspaceRows() const;
 
     // The table: whether its tiles can be dragged, the step its reveal has reached (0 to 100), the
-    // right edge of the loaded tiles, the tile indexes in number k's target row from left to right,
-    // and the button holding a tile (Qt::NoButton while no drag is under way).
+    // right edge of the loaded tiles, where number k's loaded tiles stand, the tile indexes in its
+    // target row from left to right, and whether a tile is held.
     bool tableActive() const;
     int revealStep() const;
     int rightEdge() const;
+    QList<QRect> tilePlaces(int k) const;
     QList<int> targetRow(int k) const;
-    Qt::MouseButton dragButton() const;
+    bool tileHeld() const;
 
-    // Steps the controls never make, for the guards against them: the open task solved (or the next
-    // posed and solved) by the run itself, past the window, and a left press handed to the tiles'
-    // press handler as if it came from `sender`.
+    // A step the controls never make, for the guards against it: the open task solved (or the next
+    // posed and solved) by the run itself, past the window.
     void progressStep() const;
-    void tilePressFrom(QObject *sender) const;
 
     // The info window made with the main window, which "Info" shows.
     TFormInfo *infoWindow() const { return m_infoWindow; }
@@ -71,7 +69,6 @@ class FormFixture : public Pupil
 
   private:
     RunModel *run() const;
-    PrimeFactorTable *table() const;
 
     std::unique_ptr<TForm1> m_form;
     TFormInfo *m_infoWindow = nullptr;

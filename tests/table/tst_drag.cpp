@@ -267,20 +267,21 @@ class TestDrag : public QObject
         QVERIFY(f.log->messages.isEmpty());
     }
 
-    // The tiles' press handler is shared; a press from any other control must not be taken for a tile's.
-    void eventOfAnUnknownPanelIsReported()
+    // A press on another panel of the table, such as its help line, picks up no tile.
+    void pressOnAnotherPanelPicksUpNothing()
     {
         TableFixture t;
-        t.tilePressFrom(t.control<TPanel>("PtabHelp"));
-        QCOMPARE(t.log->messages.size(), 1);
-        QCOMPARE(t.log->messages[0].caption, "Fehler!!!");
-        QCOMPARE(t.log->messages[0].text, "Primfaktor-Panel konnte nicht zugeordnet werden!");
-        QCOMPARE(t.log->messages[0].icon, MessageIcon::None);
+        Mouse mouse;
+        auto *help = t.control<TPanel>("PtabHelp");
+        mouse.grab(help, Qt::LeftButton);
+        mouse.moveBy(help, {0, -100});
+        QVERIFY(!t.tileHeld());
+        mouse.release(help, Qt::LeftButton);
+        QVERIFY(t.log->messages.isEmpty());
         QVERIFY(!t.IPfeil->isHidden());
-
-        // Controls that are no panels are ignored without a word.
-        t.tilePressFrom(t.IPfeil);
-        QCOMPARE(t.log->messages.size(), 1);
+        QVERIFY(t.STab1->isHidden() && t.Stab2->isHidden());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(t.tile(0, i)->pos(), TableFixture::sourcePlace(0, i));
     }
 };
 

@@ -169,7 +169,7 @@ class TestWidgetLayer : public QObject
         QWidget window;
         TEdit edit(&window);
         QString seen;
-        edit.setKeyFilter([&](QChar &key) {
+        QObject::connect(&edit, &TEdit::characterTyped, [&](QChar &key) {
             seen += key;
             if (key == u'+')
                 key = u'*';

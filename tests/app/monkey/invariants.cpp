@@ -301,10 +301,9 @@ QString Invariants::checkTable()
     // pupil has picked up with the keyboard, which keeps the focus until it is put down.
     const QWidget *focus = QApplication::focusWidget();
     const bool heldByKeyboard = focus && focus->objectName().startsWith(QLatin1String("PFaktor["));
-    if (m_fixture.dragButton() != Qt::NoButton && !heldByKeyboard)
-        return QStringLiteral("a drag with button %1 is still under way after its release")
-            .arg(int(m_fixture.dragButton()));
-    if ((!ui.STab1->isHidden() || !ui.Stab2->isHidden()) && m_fixture.dragButton() == Qt::NoButton)
+    if (m_fixture.tileHeld() && !heldByKeyboard)
+        return QStringLiteral("a tile is still held after the button's release");
+    if ((!ui.STab1->isHidden() || !ui.Stab2->isHidden()) && !m_fixture.tileHeld())
         return QStringLiteral("a target-row frame is shown with no tile held");
 
     // The reveal's clock runs exactly while the run reveals the table.
@@ -372,6 +371,14 @@ QString Invariants::checkTable()
                     .arg(r.height())
                     .arg(ui.PTab->width())
                     .arg(ui.PTab->height());
+        }
+        // Every loaded tile stands where the run has it.
+        const QList<QRect> places = m_fixture.tilePlaces(k);
+        for (int i = 0; i < places.size(); ++i) {
+            if (ui.PFaktor[k][i]->geometry() != places[i])
+                return QStringLiteral("tile %1 of number %2 stands elsewhere than the run has it")
+                    .arg(i)
+                    .arg(k);
         }
     }
     return {};

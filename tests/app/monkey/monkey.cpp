@@ -1,9 +1,11 @@
 #include "monkey.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "controls.h"
+#include "info/forminfo.h"
 #include "invariants.h"
 #include "randompupil.h"
 #include "support/formfixture.h"
@@ -81,7 +83,15 @@ QString Monkey::run(int stepBudget, qint64 milliseconds)
                 qWarning("monkey: main window not active again");
         }
         m_current->invariants.beforeAction();
+        QWidget *info = m_current->fixture->infoWindow();
+        const bool infoShownBefore = info->isVisible();
         const QString action = m_current->pupil.act();
+        // On X the info window becomes active only once the server has mapped it. The pupil turns back
+        // to the main window after that, as a pupil would; otherwise the activation could come in the
+        // middle of the next step and rightly cancel the drag of a tile.
+        if (!infoShownBefore && info->isVisible() && QGuiApplication::platformName() == u"xcb" &&
+            !QTest::qWaitForWindowActive(info))
+            qWarning("monkey: info window not active after it opened");
         m_journal.remember(m_at, action);
         if (!m_journal.failed())
             m_journal.fail(m_current->invariants.check());
