@@ -118,10 +118,9 @@ void FactorizeWorkspace::open(int k)
 void FactorizeWorkspace::Primfaktordarstellung()
 {
     const int k = m_run.workspaceStage().number();
-    const QString number = QString::number(m_run.task().Zahlen[k]);
     show();
     m_heading->setText(m_run.factorizationHeading(k) + u':');
-    m_numberLabel->setText(number + QStringLiteral(" ="));
+    m_numberLabel->setText(m_run.factorizationStart(k));
     m_heading->setTextColor(colorFromBgr(k == 0 ? Bgr::clBlue : Bgr::clRed));
     for (int i = 1; i <= kLastWorkspaceRow; ++i)
         m_equalsSigns[i]->hide();

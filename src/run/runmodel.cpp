@@ -18,6 +18,11 @@ QString RunModel::factorizationHeading(int k) const
     return QStringLiteral("Primfaktordarstellung der Zahl %1").arg(m_task.Zahlen[k]);
 }
 
+QString RunModel::factorizationStart(int k) const
+{
+    return QStringLiteral("%1 =").arg(m_task.Zahlen[k]);
+}
+
 QString RunModel::taskText() const
 {
     return QStringLiteral("%1(%2;%3)").arg(kind()).arg(m_task.Zahlen[0]).arg(m_task.Zahlen[1]);

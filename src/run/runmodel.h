@@ -34,6 +34,8 @@ class RunModel : public QObject
     QString taskText() const;
     // The heading of number k's factorization, "Primfaktordarstellung der Zahl 12".
     QString factorizationHeading(int k) const;
+    // Number k as the start of its factorization, "12 =".
+    QString factorizationStart(int k) const;
     // Closing asks first unless the run is finished, so that no task in progress is lost unasked.
     bool closingMustAsk() const { return m_taskStage.stage() != TaskStage::Stage::RunFinished; }
 

@@ -241,7 +241,7 @@ void PrimeFactorTable::loadFactorization(int k)
     const QList<std::int32_t> &factors = m_run.factors(k);
     show();
     TLabel *numberLabel = m_numberLabels[k];
-    numberLabel->setText(QString::number(m_run.task().Zahlen[k]) + QStringLiteral(" ="));
+    numberLabel->setText(m_run.factorizationStart(k));
     numberLabel->show();
 
     // The tiles stand in a row with gaps, each gap holding a dot just after the tile before it.
