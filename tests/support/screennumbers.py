@@ -83,12 +83,11 @@ def _glyphs(grid, pieces):
 
 
 def digit_templates(picture):
-    """The digits 0 to 9 as the workspace's entry shows them after typing "0123456789", maybe followed
-    by a "*" that keeps the text cursor away from the "9"."""
+    """The digits 0 to 9 as the workspace's entry shows them after typing "0123456789"."""
     grid = _ink(picture, ENTRY_TEXT)
     pieces = _runs(grid)
-    assert len(pieces) >= 10, f"the entry's digits stand apart: {pieces}"
-    return _glyphs(grid, pieces[:10])
+    assert len(pieces) == 10, f"the entry's digits stand apart: {pieces}"
+    return _glyphs(grid, pieces)
 
 
 def _split_touching(grid, pieces, templates):

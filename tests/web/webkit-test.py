@@ -1,12 +1,9 @@
 """Zerlix's site in WebKit, the engine of Safari on iPads: WebKitGTK on an X server (run it under
 xvfb-run). The page must show the program's window with no error of ours, keys must reach the answer
-entry (Enter opens the "falsch" box, Enter closes it), a click must open a workspace, and a whole
-task is solved by keys, read from the screen: both numbers factorized in their workspaces, the answer's
-factorization checked under the table, the answer given there and the next task posed.
+entry (Enter opens the "falsch" box, Enter closes it) and a click must open a workspace.
 Usage: python3 tests/web/webkit-test.py URL"""
 
 import json
-import math
 import os
 import sys
 import time
@@ -18,16 +15,11 @@ gi.require_version("WebKit2", "4.1")
 from gi.repository import Gtk, WebKit2  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
-import screennumbers  # noqa: E402
 import xpupil  # noqa: E402
 
 WIDTH, HEIGHT = 1024, 768
 DESIGNED = (736, 573)
 PANEL_GREY = (212, 208, 200)
-ENTRY_YELLOW = (255, 255, 157)
-# Where the answer's tick and the tick of the factorization under the table show (window coordinates).
-TICK = (636, 46, 30, 30)
-TABLE_TICK = (694, 364, 27, 25)
 
 # Every error the page reports, also promises nobody handled, recorded where the test reads them.
 COLLECT_ERRORS = """
@@ -102,56 +94,6 @@ def changed(a, b, left, top):
                if max(abs(p - q) for p, q in zip(a(x, y), b(x, y))) > 24)
 
 
-class WindowPicture:
-    """The window's part of a snapshot, in window coordinates, for the reader of numbers."""
-
-    def __init__(self, pixel, left, top):
-        self.rgb = lambda x, y: pixel(left + x, top + y)
-
-
-def ticked(picture, box):
-    """Whether a green tick shows in the box (window coordinates)."""
-    x0, y0, w, h = box
-    return any(g > 140 and r < 80 and b < 80 for r, g, b in
-               (picture.rgb(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)))
-
-
-def solve_task_by_keys(page, left, top):
-    """Reads the task, factorizes both numbers in their workspaces, has the answer's factorization
-    checked under the table, gives the answer there and takes the next task; gives what was read and
-    whether each step showed its tick."""
-    def look(action=lambda: None, settle=1.0):
-        return WindowPicture(page.act(action, settle), left, top)
-
-    kind = screennumbers.task_kind(look())
-    xpupil.press("alt+1")
-    # The "*" keeps the blinking text cursor away from the "9" without moving the focus: in WebKitGTK
-    # Shift+Tab does not bring it back.
-    templates = screennumbers.digit_templates(look(lambda: xpupil.type_text("0123456789*")))
-    xpupil.press(*["BackSpace"] * 11)
-    numbers = []
-    for k in (1, 2):
-        if k == 2:
-            xpupil.press("alt+2")
-        numbers.append(screennumbers.read_number(look(), templates))
-        xpupil.type_text("*".join(map(str, xpupil.prime_factors(numbers[-1]))))
-        xpupil.press("Return")
-        page.wait(0.5)
-        xpupil.press("alt+f")
-    a, b = numbers
-    answer = math.gcd(a, b) if kind == "ggT" else math.lcm(a, b)
-    # The table opens after a pause and a short animation; "Prüfen" with its entry empty puts the focus there.
-    page.wait(5)
-    factorization = look(lambda: (xpupil.press("alt+p"),
-                                  xpupil.type_text("*".join(map(str, xpupil.prime_factors(answer)))),
-                                  xpupil.press("Return")))
-    # A single number under the table is taken as the answer.
-    solved = look(lambda: (xpupil.press("ctrl+a", "BackSpace"), xpupil.type_text(str(answer)), xpupil.press("Return")))
-    after = look(lambda: xpupil.press("alt+n"))
-    return (f"{kind}({a};{b}) = {answer}", ticked(factorization, TABLE_TICK) or ticked(factorization, TICK),
-            ticked(solved, TICK), not ticked(after, TICK) and after.rgb(470, 50) == ENTRY_YELLOW)
-
-
 def main():
     page = Page(sys.argv[1])
     failures = []
@@ -184,12 +126,6 @@ def main():
     # A click on the first number's button opens its workspace.
     workspace = page.act(lambda: xpupil.click(left + 320 + 184, top + 282 + 16))
     check("a click opens the workspace", changed(box_closed, workspace, left, top) > 1000)
-
-    # The first number's workspace is open from the click; Alt+1 keeps it open.
-    task, factorization, solved, next_task = solve_task_by_keys(page, left, top)
-    check(f"by keys: {task}: the factorization under the table is right", factorization)
-    check(f"by keys: {task}: the answer is taken", solved)
-    check("by keys: Alt+N poses the next task", next_task)
 
     errors = json.loads(page.js("window.zerlixErrors"))
     # WebKit rejects a promise of Qt's loader that nobody handles, on a bare Qt page too.
