@@ -49,8 +49,12 @@ export async function closeChromium(browser) {
 
 // The page's pixels as RGBA rows, decoded by the browser itself from a screenshot.
 export async function pixels(page) {
-    const png = await page.screenshot({ encoding: 'base64' });
-    const decoder = await page.browser().newPage();
+    return decodePng(page.browser(), await page.screenshot({ encoding: 'base64' }));
+}
+
+// A PNG picture (base64) as RGBA rows, decoded by the browser in a page of its own.
+export async function decodePng(browser, png) {
+    const decoder = await browser.newPage();
     try {
         return await decoder.evaluate(async data => {
             const image = new Image();

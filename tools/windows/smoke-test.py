@@ -6,8 +6,7 @@ the same server, worked by keys from the X server, and closed with Ctrl+Q and "J
 Usage: smoke-test.py WINE ZERLIX_EXE LINUX_ZERLIX OUT_DIR
 Leaves the screenshots windows.png, linux.png (both at the start), digits.png, workspace-1.png,
 workspace-2.png and answered.png in OUT_DIR to be looked at. The task's numbers are read from the
-window: each workspace shows its number in the face of its entry, where the digits 0 to 9 are typed
-first to learn their look.
+window (tests/support/screennumbers.py).
 """
 
 import os
@@ -19,6 +18,7 @@ import zlib
 from math import gcd
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support"))
+from screennumbers import digit_templates, read_number  # noqa: E402
 from xpupil import press, prime_factors, type_text  # noqa: E402
 
 TIMEOUT = 60
@@ -39,9 +39,6 @@ PROBES = {
 # Share of all pixels that must look alike: the two tasks, the clock and the rendering of text differ.
 ALIKE_SHARE = 0.95
 
-# The workspace (window coordinates): its number label and its entry, both in the regular 19-pixel face.
-NUMBER_LABEL = (288, 288, 57, 25)
-ENTRY_TEXT = (355, 289, 330, 24)
 # The result panel, where a tick appears when the answer is right.
 TICK = (636, 46, 30, 30)
 
@@ -84,10 +81,6 @@ class Shot:
         b, g, r = self._data[i], self._data[i + 1], self._data[i + 2]
         return (r, g, b) if self._lsb else (b, g, r)
 
-    def ink(self, x, y, background):
-        """How dark a pixel is against its background, from 0 to 1."""
-        return max(0.0, (background - sum(self.rgb(x, y)) / 3) / background)
-
     def save_png(self, path):
         rows = b"".join(b"\0" + bytes(c for x in range(self.width) for c in self.rgb(x, y))
                         for y in range(self.height))
@@ -114,82 +107,6 @@ def compare_with_linux(windows, linux):
     share = same / (SIZE[0] * SIZE[1])
     print(f"pixels alike with the Linux window: {share:.1%}")
     assert share >= ALIKE_SHARE
-
-
-def ink(shot, box):
-    """The ink of a box's pixels as columns of rows, against the colour at the box's right edge."""
-    x0, y0, w, h = box
-    background = sum(shot.rgb(x0 + w - 1, y0 + h // 2)) / 3
-    return [[shot.ink(x, y, background) for y in range(y0, y0 + h)] for x in range(x0, x0 + w)]
-
-
-def runs(grid, threshold=0.3):
-    """The runs of neighbouring columns that carry ink, as (first, end) pairs."""
-    found, start = [], None
-    for i, column in enumerate(grid + [[0]]):
-        if max(column) > threshold and start is None:
-            start = i
-        elif max(column) <= threshold and start is not None:
-            found.append((start, i))
-            start = None
-    return found
-
-
-def pixel(grid, x, y):
-    return grid[x][y] if 0 <= x < len(grid) and 0 <= y < len(grid[x]) else 0.0
-
-
-def trimmed(grid):
-    """Columns and rows cut to the ink's bounding box."""
-    rows = [y for y in range(len(grid[0])) if any(column[y] > 0.3 for column in grid)]
-    return [column[rows[0]:rows[-1] + 1] for column in grid]
-
-
-def glyphs(grid, pieces):
-    """The pieces, each cut to its ink."""
-    return [trimmed(grid[a:b]) for a, b in pieces]
-
-
-def digit_templates(shot):
-    """The digits 0 to 9 as the workspace's entry shows them after typing "0123456789"."""
-    grid = ink(shot, ENTRY_TEXT)
-    pieces = runs(grid)
-    assert len(pieces) == 10, f"the entry's digits stand apart: {pieces}"
-    return glyphs(grid, pieces)
-
-
-def split_touching(grid, pieces, templates):
-    """The pieces with each one wider than any digit cut where its ink is thinnest: antialiased
-    neighbours such as "11" touch."""
-    # A glyph may come out a pixel wider or narrower in the label than in the entry.
-    widest = max(len(t) for t in templates) + 1
-    narrowest = min(len(t) for t in templates) - 1
-
-    def split(a, b):
-        if b - a <= widest or b - a < 2 * narrowest:
-            return [(a, b)]
-        cut = min(range(a + narrowest, b - narrowest + 1), key=lambda x: sum(grid[x]))
-        return split(a, cut) + split(cut, b)
-
-    return [part for a, b in pieces for part in split(a, b)]
-
-
-def read_number(shot, templates):
-    """The number on the workspace's label ("325 ="), read with the digits the entry showed."""
-    grid = ink(shot, NUMBER_LABEL)
-    # The label is right-aligned: its last piece is the "=".
-    pieces = split_touching(grid, runs(grid)[:-1], templates)
-
-    def distance(template, digit, dx, dy):
-        width, height = max(len(template), len(digit)) + 1, max(len(template[0]), len(digit[0])) + 1
-        return sum((pixel(template, x, y) - pixel(digit, x + dx, y + dy)) ** 2
-                   for x in range(-1, width) for y in range(-1, height))
-
-    number = 0
-    for digit in glyphs(grid, pieces):
-        number = number * 10 + min(range(10), key=lambda d: min(distance(templates[d], digit, dx, dy)
-                                                                for dx in (-1, 0, 1) for dy in (-1, 0, 1)))
-    return number
 
 
 def main():
