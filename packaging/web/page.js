@@ -135,6 +135,8 @@ function start() {
             progress.value = 1;
             loader.hidden = true;
             screenCanvas.focus();
+            // The program starts right after this and paints in the next frame.
+            requestAnimationFrame(function () { setTimeout(keepForOffline, 0); });
         },
         showError: function (error) {
             show('Zerlix konnte nicht geladen werden.',
@@ -149,8 +151,12 @@ function start() {
     qtLoader.loadEmscriptenModule('zerlix');
 }
 
-// Once visited, the page works offline and can be put on a tablet's home screen.
-if ('serviceWorker' in navigator && location.protocol !== 'file:')
-    navigator.serviceWorker.register('service-worker.js').catch(function () {});
+// Once visited, the page works offline and can be put on a tablet's home screen. The service worker
+// fetches every file of the site again to keep it; registered only after the program's first frame,
+// so that its downloads do not compete with the program's download, compilation and start.
+function keepForOffline() {
+    if ('serviceWorker' in navigator)
+        navigator.serviceWorker.register('service-worker.js').catch(function () {});
+}
 
 start();

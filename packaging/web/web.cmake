@@ -6,5 +6,8 @@ target_compile_options(zerlix_ui PRIVATE -Os)
 target_compile_options(zerlix_logic PRIVATE -Os)
 
 # The bare Qt window of the benchmarks, as a page of its own: the reference for the site's first paint.
-add_executable(bare_window EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/bench/bare_window.cpp)
+# Made by Qt's own command as the program is: only that links in the runtime functions Qt's platform
+# plugin calls from JavaScript, without which the window stops at start-up.
+qt_add_executable(bare_window ${PROJECT_SOURCE_DIR}/bench/bare_window.cpp)
+set_target_properties(bare_window PROPERTIES EXCLUDE_FROM_ALL TRUE)
 target_link_libraries(bare_window PRIVATE Qt6::Widgets)
