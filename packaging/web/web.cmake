@@ -2,8 +2,11 @@
 # makes the site). Qt runs a modal box's event loop in the browser only when the program is built
 # with Asyncify, which needs the size optimisation to stay small enough.
 target_link_options(zerlix PRIVATE -sASYNCIFY -Os)
-target_compile_options(zerlix_ui PRIVATE -Os)
-target_compile_options(zerlix_logic PRIVATE -Os)
+# Every library alike: the panels and the desktop layer reuse the controls' precompiled header, which
+# only fits code compiled with the same optimisation.
+foreach(library zerlix_logic zerlix_widgets zerlix_desktop zerlix_ui)
+    target_compile_options(${library} PRIVATE -Os)
+endforeach()
 
 # The bare Qt window of the benchmarks, as a page of its own: the reference for the site's first paint.
 # Made by Qt's own command as the program is: only that links in the runtime functions Qt's platform
