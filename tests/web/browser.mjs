@@ -47,6 +47,24 @@ export async function closeChromium(browser) {
     fs.rmSync(browser.profile, { recursive: true, force: true, maxRetries: 5 });
 }
 
+// A test script's checks: each is printed as it is made, and those that failed are kept.
+export function checks() {
+    const failures = [];
+    const check = (what, ok) => { console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`); if (!ok) failures.push(what); };
+    check.failures = failures;
+    return check;
+}
+
+// Ends a test script's run: the browser and the server closed, and the script failing if a check did.
+export async function endTest(browser, server, check) {
+    await closeChromium(browser);
+    server.close();
+    if (check.failures.length) {
+        console.error(`${check.failures.length} check(s) failed`);
+        process.exit(1);
+    }
+}
+
 // The page's pixels as RGBA rows, decoded by the browser itself from a screenshot.
 export async function pixels(page) {
     return decodePng(page.browser(), await page.screenshot({ encoding: 'base64' }));

@@ -7,15 +7,14 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { closeChromium, decodePng, launchChromium, pixels, rgb, serve, waitForProgram } from './browser.mjs';
+import { checks, decodePng, endTest, launchChromium, pixels, rgb, serve, waitForProgram } from './browser.mjs';
 
 const [site, desktop, out] = process.argv.slice(2);
 assert.ok(site && desktop && out, 'usage: chromium-looks.mjs SITE DESKTOP-PICTURES OUT');
 fs.mkdirSync(out, { recursive: true });
 const { server, url } = await serve({ site });
 const browser = await launchChromium();
-const failures = [];
-const check = (what, ok) => { console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`); if (!ok) failures.push(what); };
+const check = checks();
 const sleep = ms => new Promise(r => setTimeout(r, ms));
 
 const size = { width: 736, height: 573 };
@@ -108,10 +107,5 @@ try {
     compare('workspace', await settle(), box, await desktopPicture('workspace'),
             [clock, taskLine, workspaceHeading, workspaceNumber]);
 } finally {
-    await closeChromium(browser);
-    server.close();
-}
-if (failures.length) {
-    console.error(`${failures.length} check(s) failed`);
-    process.exit(1);
+    await endTest(browser, server, check);
 }

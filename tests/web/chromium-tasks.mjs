@@ -6,7 +6,7 @@
 // Usage: node tests/web/chromium-tasks.mjs SITE OUT
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { closeChromium, launchChromium, pixels, rgb, serve, waitForProgram } from './browser.mjs';
+import { checks, endTest, launchChromium, pixels, rgb, serve, waitForProgram } from './browser.mjs';
 import { WebPupil, places } from './webpupil.mjs';
 
 const [site, out] = process.argv.slice(2);
@@ -14,8 +14,7 @@ assert.ok(site && out, 'usage: chromium-tasks.mjs SITE OUT');
 fs.mkdirSync(out, { recursive: true });
 const { server, url } = await serve({ site });
 const browser = await launchChromium();
-const failures = [];
-const check = (what, ok) => { console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`); if (!ok) failures.push(what); };
+const check = checks();
 
 function clockFace(shot, box) {
     const [x0, y0, w, h] = places.clock;
@@ -74,10 +73,5 @@ try {
     const ours = errors.filter(e => !e.includes('favicon'));
     check(`no errors on the page${ours.length ? ': ' + ours.join(' | ') : ''}`, ours.length === 0);
 } finally {
-    await closeChromium(browser);
-    server.close();
-}
-if (failures.length) {
-    console.error(`${failures.length} check(s) failed`);
-    process.exit(1);
+    await endTest(browser, server, check);
 }

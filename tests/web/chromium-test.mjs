@@ -3,14 +3,13 @@
 // not the browser, a finger opens the info window, and "Programm beenden" asks, ends the run and offers
 // a new one. Usage: node tests/web/chromium-test.mjs SITE
 import assert from 'node:assert/strict';
-import { closeChromium, launchChromium, pixels, rgb, sameColour, serve, waitForProgram } from './browser.mjs';
+import { checks, endTest, launchChromium, pixels, rgb, sameColour, serve, waitForProgram } from './browser.mjs';
 
 const site = process.argv[2];
 assert.ok(site, 'usage: chromium-test.mjs SITE');
 const { server, url } = await serve({ site });
 const browser = await launchChromium();
-const failures = [];
-const check = (what, ok) => { console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`); if (!ok) failures.push(what); };
+const check = checks();
 
 const panelGrey = [212, 208, 200];
 const sleep = ms => new Promise(r => setTimeout(r, ms));
@@ -103,10 +102,5 @@ try {
     const ours = errors.filter(e => !e.includes('favicon'));
     check(`no errors on the page${ours.length ? ': ' + ours.join(' | ') : ''}`, ours.length === 0);
 } finally {
-    await closeChromium(browser);
-    server.close();
-}
-if (failures.length) {
-    console.error(`${failures.length} check(s) failed`);
-    process.exit(1);
+    await endTest(browser, server, check);
 }
