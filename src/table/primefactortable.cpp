@@ -251,8 +251,7 @@ void PrimeFactorTable::loadFactorization(int k)
         nameTile(k, i);
         tile->setGeometry(m_run.tiles().tile(k, i));
         if (i > 0) {
-            const TPanel *previous = m_tiles[k][i - 1];
-            const int previousEdge = previous->x() + previous->width();
+            const int previousEdge = m_run.tiles().tile(k, i - 1).right() + 1;
             m_dots[k][i]->move(previousEdge + kLoadedDotOffset, m_dots[k][i]->y());
             m_dots[k][i]->show();
         }
