@@ -5,8 +5,8 @@ the same server, worked by keys from the X server, and closed with Ctrl+Q and "J
 
 Usage: smoke-test.py WINE ZERLIX_EXE LINUX_ZERLIX OUT_DIR
 Leaves the screenshots windows.png, linux.png (both at the start), digits.png, workspace-1.png,
-workspace-2.png and answered.png in OUT_DIR to be looked at. The task's numbers are read from the
-window (tests/support/screennumbers.py).
+workspace-2.png and answered.png in OUT_DIR to be looked at, and wine's errors in wine.log. The
+task's numbers are read from the window (tests/support/screennumbers.py).
 """
 
 import os
@@ -64,10 +64,11 @@ def find_window(name):
 
 
 class Shot:
-    """A window's picture as xwd takes it (ZPixmap, 24 or 32 bits per pixel)."""
+    """A window's picture, or the whole screen's, as xwd takes it (ZPixmap, 24 or 32 bits per pixel)."""
 
-    def __init__(self, window):
-        data = subprocess.run(["xwd", "-silent", "-id", window], check=True, capture_output=True).stdout
+    def __init__(self, window=None):
+        which = ["-id", window] if window else ["-root"]
+        data = subprocess.run(["xwd", "-silent", *which], check=True, capture_output=True).stdout
         fields = struct.unpack(">25I", data[:100])
         header_size, width, height, byte_order = fields[0], fields[4], fields[5], fields[7]
         bits_per_pixel, bytes_per_line, ncolors = fields[11], fields[12], fields[19]
@@ -109,6 +110,33 @@ def compare_with_linux(windows, linux):
     assert share >= ALIKE_SHARE
 
 
+def start_windows_program(wine, exe, out, attempts=2):
+    """Starts zerlix.exe under wine and returns it with its window. Wine's errors go to wine.log in
+    OUT; when no window comes, what the X server shows and what wine said are reported, and wine is
+    started once more, so that a stalled start of wine itself is told apart from a fault of ours."""
+    log_path = os.path.join(out, "wine.log")
+    for attempt in range(1, attempts + 1):
+        with open(log_path, "w") as log:
+            program = subprocess.Popen([wine, exe], stdout=log, stderr=subprocess.STDOUT,
+                                       env=dict(os.environ, WINEDEBUG="fixme-all,err+all"))
+        try:
+            return program, wait_for("the Windows window", lambda: find_window(TITLE), timeout=90)
+        except AssertionError:
+            visible = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."],
+                                     capture_output=True, text=True).stdout.split()
+            names = [run("xdotool", "getwindowname", w) for w in visible]
+            Shot().save_png(os.path.join(out, f"screen-{attempt}.png"))
+            state = "still runs" if program.poll() is None else f"has ended with {program.returncode}"
+            print(f"attempt {attempt}: no window named {TITLE!r} after 90 s; wine {state};",
+                  f"visible windows: {names}", file=sys.stderr)
+            with open(log_path) as log:
+                print("wine said:", log.read()[-4000:] or "nothing", sep="\n", file=sys.stderr)
+            program.kill()
+            program.wait()
+            subprocess.run([os.path.join(os.path.dirname(wine), "wineserver64"), "-k"])
+    raise AssertionError(f"zerlix.exe showed no window in {attempts} starts")
+
+
 def main():
     wine, exe, linux_program, out = sys.argv[1:5]
 
@@ -121,8 +149,7 @@ def main():
     linux.wait()
     wait_for("the Linux window to go", lambda: not find_window(TITLE))
 
-    program = subprocess.Popen([wine, exe])
-    window = wait_for("the Windows window", lambda: find_window(TITLE), timeout=120)
+    program, window = start_windows_program(wine, exe, out)
     time.sleep(2)
     windows_shot = Shot(window)
     windows_shot.save_png(os.path.join(out, "windows.png"))
