@@ -17,9 +17,12 @@ Environment benchEnvironment(QList<int> scriptedRandom, quint32 seed)
                                               : source->scripted.takeFirst();
         },
         [](int) {},
-        [](QWidget *, const QString &caption, const QString &text, MessageIcon) {
+        [](QWidget *, const QString &caption, const QString &text, MessageIcon,
+           const std::function<void()> &) {
             qFatal("unexpected message %s: %s", qPrintable(caption), qPrintable(text));
         },
-        [](QWidget *, const QString &, const QString &) { return true; },
+        [](QWidget *, const QString &, const QString &, const std::function<void(bool)> &answered) {
+            answered(true);
+        },
     };
 }

@@ -1,7 +1,9 @@
 # Zerlix for the browser: the program as WebAssembly for the page in this folder (tools/web/build
-# makes the site). Qt runs a modal box's event loop in the browser only when the program is built
-# with Asyncify, which needs the size optimisation to stay small enough.
-target_link_options(zerlix PRIVATE -sASYNCIFY -Os)
+# makes the site). Optimised for size, which the browser downloads and compiles before the first
+# frame. No Asyncify: the program never waits inside a handler (its boxes return at once), so it
+# needs no nested event loop, which only Asyncify makes possible in a browser, at a quarter more
+# size and a third more time to the first frame.
+target_link_options(zerlix PRIVATE -Os)
 # Every library alike: the panels and the desktop layer reuse the controls' precompiled header, which
 # only fits code compiled with the same optimisation.
 foreach(library zerlix_logic zerlix_widgets zerlix_desktop zerlix_ui)

@@ -135,8 +135,18 @@ void TForm1::closeSolvedTask()
 
 bool TForm1::FormCloseQuery()
 {
-    return !m_run->closingMustAsk() ||
-           m_environment.askYesNo(this, QStringLiteral("Warnung"), QStringLiteral("Programm beenden?"));
+    if (!m_run->closingMustAsk() || m_closingAgreed)
+        return true;
+    // The question returns at once: "Ja" closes the window again, after this close has been refused.
+    m_environment.askYesNo(this, QStringLiteral("Warnung"), QStringLiteral("Programm beenden?"),
+                           [this](bool yes) {
+                               if (!yes)
+                                   return;
+                               m_closingAgreed = true;
+                               QMetaObject::invokeMethod(
+                                   this, [this] { close(); }, Qt::QueuedConnection);
+                           });
+    return false;
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -32,7 +32,7 @@ class TForm1 : public TForm
 
   private:
     void FormCreate();
-    // Whether the window may close: a run in progress closes only when the pupil says so.
+    // Whether the window may close now: a run in progress closes only when the pupil has said so.
     bool FormCloseQuery();
     void OvalButtonEndeClick();
     void OvalButtonInfoClick();
@@ -48,6 +48,8 @@ class TForm1 : public TForm
 
     Environment m_environment;
     RunModel *m_run;
+    // The pupil has answered the close question with "Ja".
+    bool m_closingAgreed = false;
     // Made right after the main window, as start-up makes it; it goes with the main window.
     std::unique_ptr<TFormInfo> m_infoWindow;
 

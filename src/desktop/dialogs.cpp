@@ -45,35 +45,43 @@ QString wrappable(const QString &text)
     return result;
 }
 
-void runModal(QMessageBox &box)
+// Shows the box and returns; `closed` runs when the pupil has closed it, and the box goes.
+void openModal(QMessageBox *box, std::function<void()> closed)
 {
-    box.exec();
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(box, &QDialog::finished, box, [box, closed = std::move(closed)] {
 #ifdef Q_OS_WASM
-    // In the browser the window under a closed box does not get its keys back by itself.
-    if (QWidget *owner = box.parentWidget())
-        owner->window()->activateWindow();
+        // In the browser the window under a closed box does not get its keys back by itself.
+        if (QWidget *owner = box->parentWidget())
+            owner->window()->activateWindow();
 #endif
+        if (closed)
+            closed();
+    });
+    box->show();
 }
 } // namespace
 
-void showMessageBox(QWidget *parent, const QString &caption, const QString &text, MessageIcon icon)
+void showMessageBox(QWidget *parent, const QString &caption, const QString &text, MessageIcon icon,
+                    std::function<void()> closed)
 {
-    QMessageBox box(toQt(icon), caption, wrappable(text), QMessageBox::NoButton, parent);
-    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    runModal(box);
+    auto *box = new QMessageBox(toQt(icon), caption, wrappable(text), QMessageBox::NoButton, parent);
+    QPushButton *ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box->setDefaultButton(ok);
+    box->setEscapeButton(ok);
+    openModal(box, std::move(closed));
 }
 
-bool askYesNo(QWidget *parent, const QString &caption, const QString &text)
+void askYesNo(QWidget *parent, const QString &caption, const QString &text,
+              std::function<void(bool yes)> answered)
 {
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, parent);
-    QPushButton *yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    box.adjustSize();
-    centreOnScreen(&box);
-    runModal(box);
-    return box.clickedButton() == yes;
+    auto *box = new QMessageBox(QMessageBox::Warning, caption, text, QMessageBox::NoButton, parent);
+    QPushButton *yes = box->addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton *no = box->addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    box->setDefaultButton(yes);
+    box->setEscapeButton(no);
+    box->adjustSize();
+    centreOnScreen(box);
+    openModal(box, [box, yes, answered = std::move(answered)] { answered(box->clickedButton() == yes); });
 }

@@ -17,5 +17,6 @@ std::optional<std::int32_t> readWholeNumber(const Environment &environment, QWid
 void reportNotAWholeNumber(const Environment &environment, QWidget *parent, const QString &text)
 {
     environment.message(parent, QCoreApplication::applicationName(),
-                        QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text), MessageIcon::Error);
+                        QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text), MessageIcon::Error,
+                        {});
 }

@@ -245,12 +245,15 @@ void FactorizeWorkspace::OvalButtonFertigClick()
     if (m_run.finishFactorization() != RunModel::Finish::NotPrime)
         return;
     tellFactorsNotPrime();
-    showNextRow();
 }
 
 void FactorizeWorkspace::tellFactorsNotPrime()
 {
+    // The next row appears once the box is closed, unless the workspace has closed meanwhile.
     m_environment.message(window(), QStringLiteral("Fehlerhafte Primfaktordarstellung"),
                           QStringLiteral("Mindestens einer der Faktoren ist keine Primzahl!"),
-                          MessageIcon::None);
+                          MessageIcon::None, [this] {
+                              if (m_run.workspaceStage().canCheckRow())
+                                  showNextRow();
+                          });
 }

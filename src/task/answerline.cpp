@@ -114,7 +114,7 @@ void AnswerLine::PruefeErg()
     // A right answer solves the task, and the run's signal shows the result.
     if (m_run.takeAnswer(*value) == RunModel::Answer::Wrong)
         m_environment.message(window(), QStringLiteral("Fehler"),
-                              QStringLiteral("Das Ergebnis ist leider falsch!"), MessageIcon::None);
+                              QStringLiteral("Das Ergebnis ist leider falsch!"), MessageIcon::None, {});
 }
 
 void AnswerLine::showResult()

@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
-#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -233,20 +232,25 @@ class TestDesktopPalette : public QObject
         useDesktopPalette(dark);
         Run run(Scene::TaskPosed);
         double ratio = 0;
-        QTimer::singleShot(0, [&ratio] {
+        // The box is looked at while it is open, and then closed.
+        const auto inspect = [&ratio] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
             if (QTest::qWaitForWindowExposed(box))
                 ratio = textContrast(box, box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
             box->close();
-        });
+        };
+        bool closed = false;
         if (question)
-            askYesNo(run.f.window(), QStringLiteral("Warnung"), QStringLiteral("Programm beenden?"));
+            askYesNo(run.f.window(), QStringLiteral("Warnung"), QStringLiteral("Programm beenden?"),
+                     [&closed](bool) { closed = true; });
         else
             showMessageBox(run.f.window(), QStringLiteral("Zerlix"),
-                           QStringLiteral("'99999999999' ist kein gültiger Integerwert."),
-                           MessageIcon::Error);
+                           QStringLiteral("'99999999999' ist kein gültiger Integerwert."), MessageIcon::Error,
+                           [&closed] { closed = true; });
+        inspect();
+        QTRY_VERIFY(closed);
         QVERIFY2(ratio >= kReadable, qPrintable(QStringLiteral("contrast %1:1").arg(ratio, 0, 'f', 2)));
     }
 };

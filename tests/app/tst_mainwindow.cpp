@@ -117,6 +117,8 @@ class TestMainWindow : public QObject
             f.click(f.control<TOvalButton>("OvalButtonEnde"));
         else
             f.window()->close();
+        // "Ja" closes the window once more, after the close that asked.
+        QCoreApplication::processEvents();
         QCOMPARE(f.log->questions, asked ? 1 : 0);
         QCOMPARE(f.window()->isVisible(), asked && !answerYes);
         QCOMPARE(f.control<TLabel>("Label5")->text(), task);

@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 // Empty if the frame is centred on the available area, or starts at its edge along an axis where it
@@ -112,7 +111,8 @@ class TestPlacement : public QObject
         QFETCH(int, typedDigits);
         FormFixture f;
         QString fault = QStringLiteral("no message box shown");
-        QTimer::singleShot(0, [&fault] {
+        // The box is looked at while it is open, and then closed.
+        const auto inspect = [&fault] {
             QWidget *box = QApplication::activeModalWidget();
             if (!box)
                 return;
@@ -135,14 +135,18 @@ class TestPlacement : public QObject
                     fault.clear();
             }
             box->close();
-        });
+        };
+        bool closed = false;
         if (question)
-            askYesNo(f.window(), QStringLiteral("Warnung"), QStringLiteral("Programm beenden?"));
+            askYesNo(f.window(), QStringLiteral("Warnung"), QStringLiteral("Programm beenden?"),
+                     [&closed](bool) { closed = true; });
         else
             showMessageBox(
                 f.window(), QStringLiteral("Zerlix"),
                 QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(QString(typedDigits, u'9')),
-                MessageIcon::Error);
+                MessageIcon::Error, [&closed] { closed = true; });
+        inspect();
+        QTRY_VERIFY(closed);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };

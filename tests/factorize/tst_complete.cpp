@@ -122,6 +122,39 @@ class TestComplete : public QObject
         QVERIFY(!f.PFaktor[0][2]->isHidden());
     }
 
+    // The next row appears once the box is closed; a workspace closed meanwhile (the task solved and the
+    // next one posed through controls a screen reader can press past the box) stays closed.
+    void nextRowAfterANotPrimeRowWaitsForItsBox_data()
+    {
+        QTest::addColumn<bool>("nextTaskMeanwhile");
+        QTest::newRow("box closed") << false;
+        QTest::newRow("next task posed while the box is open") << true;
+    }
+    void nextRowAfterANotPrimeRowWaitsForItsBox()
+    {
+        QFETCH(bool, nextTaskMeanwhile);
+        TaskWindow f(kGgT12And18 + kGgT12And78);
+        f.log->keepBoxesOpen = true;
+        f.open(0);
+        f.accept("2*6");
+        f.click(f.OvalButtonFertig);
+        QCOMPARE(f.log->openBoxes.size(), 1);
+        QVERIFY(!f.Ppfd->isHidden());
+        QVERIFY(f.control<TLabel>("LGleich[1]")->isHidden());
+        QVERIFY(f.Epfd->isHidden());
+
+        if (nextTaskMeanwhile) {
+            f.type(f.control<TEdit>("EErgebnis"), "6\r");
+            f.click(f.control<QWidget>("OvalButtonNaechsteAufgabe"));
+        }
+        f.log->openBoxes.takeFirst()();
+        QCOMPARE(f.Ppfd->isHidden(), nextTaskMeanwhile);
+        QCOMPARE(f.control<TLabel>("LGleich[1]")->isHidden(), nextTaskMeanwhile);
+        QCOMPARE(f.Epfd->isHidden(), nextTaskMeanwhile);
+        if (!nextTaskMeanwhile)
+            QCOMPARE(f.row(), 1);
+    }
+
     void refusedFifthRowScrollsTheRows()
     {
         TaskWindow f(kGgT12And18);

@@ -18,12 +18,17 @@ Environment testEnvironment(const std::shared_ptr<EnvironmentLog> &log)
             return int(log->generator.bounded(n));
         },
         [log](int milliseconds) { log->pauses << milliseconds; },
-        [log](QWidget *, const QString &caption, const QString &text, MessageIcon icon) {
+        [log](QWidget *, const QString &caption, const QString &text, MessageIcon icon,
+              const std::function<void()> &closed) {
             log->messages << EnvironmentLog::Message{caption, text, icon};
+            if (log->keepBoxesOpen)
+                log->openBoxes << (closed ? closed : [] {});
+            else if (closed)
+                closed();
         },
-        [log](QWidget *, const QString &, const QString &) {
+        [log](QWidget *, const QString &, const QString &, const std::function<void(bool)> &answered) {
             ++log->questions;
-            return log->answerYes;
+            answered(log->answerYes);
         },
     };
 }

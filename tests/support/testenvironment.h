@@ -21,6 +21,9 @@ struct EnvironmentLog
     int questions = 0;
     // The answer to the close question.
     bool answerYes = false;
+    // Message boxes stay open until the test closes them by calling what waits for them here.
+    bool keepBoxesOpen = false;
+    QList<std::function<void()>> openBoxes;
     // Values the random source hands out first, before it falls back to the seeded generator.
     QList<int> scriptedRandom;
     QList<int> randomBounds;
@@ -30,5 +33,5 @@ struct EnvironmentLog
 };
 
 // An environment whose random source is seeded, whose pauses return at once and whose modal boxes
-// are only recorded.
+// are only recorded and closed at once (unless the log keeps them open).
 Environment testEnvironment(const std::shared_ptr<EnvironmentLog> &log);

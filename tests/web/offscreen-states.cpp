@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QPainter>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 // The window with every other top-level window of the program painted over it where it lies.
@@ -45,15 +44,16 @@ int main(int argc, char *argv[])
     const Pupil pupil(form.get());
     save(form.get(), out.filePath(QStringLiteral("start.png")));
 
-    // "1" is never an answer. The box's own loop runs until the pupil closes it.
-    QTimer::singleShot(300, form.get(), [&] {
-        QWidget *box = QApplication::activeModalWidget();
-        if (!box)
-            qFatal("no box for a wrong answer");
-        save(form.get(), out.filePath(QStringLiteral("falsch.png")));
-        QTest::keyClick(box, Qt::Key_Return);
-    });
+    // "1" is never an answer.
     pupil.type(pupil.control(QStringLiteral("EErgebnis")), QStringLiteral("1\r"));
+    QWidget *box = QApplication::activeModalWidget();
+    if (!box || !QTest::qWaitForWindowExposed(box))
+        qFatal("no box for a wrong answer");
+    QTest::qWait(300);
+    save(form.get(), out.filePath(QStringLiteral("falsch.png")));
+    QTest::keyClick(box, Qt::Key_Return);
+    if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }))
+        qFatal("the box for a wrong answer stayed open");
 
     pupil.click(QStringLiteral("OvalButtonPfd1"));
     QTest::qWait(100);
