@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #ifdef Q_OS_WASM
+#include <QFont>
 #include <emscripten.h>
 #endif
 
@@ -16,6 +17,13 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
 #endif
     QApplication application(argc, argv);
+#ifdef Q_OS_WASM
+    // A browser has no desktop font setting, and Qt's default there is larger than a desktop's: the
+    // boxes get the size of a desktop's usual 9 points.
+    QFont boxFont = QApplication::font();
+    boxFont.setPixelSize(12);
+    QApplication::setFont(boxFont);
+#endif
     const std::unique_ptr<TForm1> Form1 = startZerlix(realEnvironment());
 #ifdef Q_OS_WASM
     // A page cannot close its browser tab: once the main window has closed, the page shows that the run

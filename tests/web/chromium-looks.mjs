@@ -99,7 +99,11 @@ try {
     await page.keyboard.press('Enter');
     const webBox = await settle(), desktopBox = await desktopPicture('falsch');
     const boxes = [boxOver(webBox, webStart, box, start), boxOver(desktopBox, desktopStart, { left: 0, top: 0 }, start)];
-    check(`the "falsch" box shows in both (${JSON.stringify(boxes)})`, boxes.every(([, , w, h]) => w > 150 && h > 50));
+    // The page draws the box's frame and title bar; the desktop's picture holds only its inside.
+    const [frameWidth, frameHeight] = [boxes[0][2] - boxes[1][2], boxes[0][3] - boxes[1][3]];
+    check(`the "falsch" box shows in both, alike in size (${JSON.stringify(boxes)})`,
+          boxes.every(([, , w, h]) => w > 150 && h > 50) &&
+          frameWidth >= 0 && frameWidth <= 12 && frameHeight >= 0 && frameHeight <= 40);
     compare('falsch', webBox, box, desktopBox, [...start, ...boxes]);
     await page.keyboard.press('Enter');
 
