@@ -1,6 +1,7 @@
 """Zerlix's site in WebKit, the engine of Safari on iPads: WebKitGTK on an X server (run it under
 xvfb-run). The page must show the program's window with no error of ours, keys must reach the answer
-entry (Enter opens the "falsch" box, Enter closes it) and a click must open a workspace.
+entry (Enter opens the "falsch" box, Enter closes it), a task must be solved by keys only
+(tests/support/keystask.py) and a click must open a workspace of the next task.
 Usage: python3 tests/web/webkit-test.py URL"""
 
 import json
@@ -16,6 +17,7 @@ from gi.repository import Gtk, WebKit2  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 import xpupil  # noqa: E402
+from keystask import solve_by_keys  # noqa: E402
 
 WIDTH, HEIGHT = 1024, 768
 DESIGNED = (736, 573)
@@ -123,9 +125,24 @@ def main():
     box_closed = page.act(lambda: xpupil.press("Return"))
     check("Enter closes the box again", changed(start, box_closed, left, top) < 200)
 
+    # A whole task by keys, then Alt+N for the next one.
+    class Window:
+        """The main window's part of a picture of the page."""
+        width, height = DESIGNED
+
+        def __init__(self, pixel):
+            self.rgb = lambda x, y: pixel(left + x, top + y)
+
+    try:
+        numbers, answer = solve_by_keys(lambda: Window(page.shot()), page.wait)
+        check(f"keys solve the task with the numbers {numbers[0]} and {numbers[1]}: {answer}", True)
+    except AssertionError as error:
+        check(f"keys solve a task ({error})", False)
+    next_task = page.act(lambda: xpupil.press("alt+n"))
+
     # A click on the first number's button opens its workspace.
     workspace = page.act(lambda: xpupil.click(left + 320 + 184, top + 282 + 16))
-    check("a click opens the workspace", changed(box_closed, workspace, left, top) > 1000)
+    check("a click opens the workspace", changed(next_task, workspace, left, top) > 1000)
 
     errors = json.loads(page.js("window.zerlixErrors"))
     # WebKit rejects a promise of Qt's loader that nobody handles, on a bare Qt page too.

@@ -1,12 +1,12 @@
 #!/usr/bin/python3
 """The packaged zerlix.exe as a pupil meets it on Windows: started under wine with Qt's real "windows"
 platform on the X server named by DISPLAY (no window manager), compared with the Linux program on
-the same server, worked by keys from the X server, and closed with Ctrl+Q and "Ja".
+the same server, a task solved by keys from the X server (tests/support/keystask.py), and closed
+with Ctrl+Q and "Ja".
 
 Usage: smoke-test.py WINE ZERLIX_EXE LINUX_ZERLIX OUT_DIR
 Leaves the screenshots windows.png, linux.png (both at the start), digits.png, workspace-1.png,
-workspace-2.png and answered.png in OUT_DIR to be looked at, and wine's errors in wine.log. The
-task's numbers are read from the window (tests/support/screennumbers.py).
+workspace-2.png and answered.png in OUT_DIR to be looked at, and wine's errors in wine.log.
 """
 
 import os
@@ -15,11 +15,10 @@ import subprocess
 import sys
 import time
 import zlib
-from math import gcd
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support"))
-from screennumbers import digit_templates, read_number  # noqa: E402
-from xpupil import press, prime_factors, type_text  # noqa: E402
+from keystask import solve_by_keys  # noqa: E402
+from xpupil import press  # noqa: E402
 
 TIMEOUT = 60
 TITLE = "Zerlix - ggT und kgV mit Primfaktoren"
@@ -38,9 +37,6 @@ PROBES = {
 }
 # Share of all pixels that must look alike: the two tasks, the clock and the rendering of text differ.
 ALIKE_SHARE = 0.95
-
-# The result panel, where a tick appears when the answer is right.
-TICK = (636, 46, 30, 30)
 
 
 def run(*command):
@@ -156,53 +152,11 @@ def main():
     compare_with_linux(windows_shot, linux_shot)
     run("xdotool", "windowfocus", window)
 
-    # Each number is read in its workspace, factorized there into primes and handed to the table.
-    templates = None
-    numbers = []
-    for k in (1, 2):
-        press(f"alt+{k}")
-        time.sleep(1)
-        if templates is None:
-            # The digits are learned with the focus one step on, so that no blinking text cursor
-            # touches the "9".
-            type_text("0123456789")
-            press("Tab")
-            time.sleep(1)
-            digits = Shot(window)
-            digits.save_png(os.path.join(out, "digits.png"))
-            templates = digit_templates(digits)
-            press("shift+Tab", "ctrl+a", "BackSpace")
-        workspace = Shot(window)
-        workspace.save_png(os.path.join(out, f"workspace-{k}.png"))
-        numbers.append(read_number(workspace, templates))
-        type_text("*".join(map(str, prime_factors(numbers[-1]))))
-        press("Return")
-        time.sleep(1)
-        press("alt+f")
-        time.sleep(1)
+    def keep(picture, name):
+        picture.save_png(os.path.join(out, name + ".png"))
+
+    numbers, answer = solve_by_keys(lambda: Shot(window), time.sleep, keep)
     print("task numbers read from the window:", *numbers)
-
-    # The answer goes into the entry under the table once the table has opened ("Prüfen" with the entry
-    # empty puts the focus there): a single right number there is taken as the answer and gets its tick.
-    a, b = numbers
-    x0, y0, w, h = TICK
-
-    def ticked():
-        shot = Shot(window)
-        return any(g > 140 and r < 80 and b < 80 for r, g, b in
-                   (shot.rgb(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)))
-
-    time.sleep(3)
-    press("alt+p")
-    for answer in (gcd(a, b), a * b // gcd(a, b)):
-        type_text(str(answer))
-        press("Return")
-        time.sleep(1.5)
-        if ticked():
-            break
-        press("ctrl+a", "BackSpace")
-    Shot(window).save_png(os.path.join(out, "answered.png"))
-    assert ticked(), f"no tick after the answers for {a} and {b}: were the numbers read right (workspace-*.png)?"
     print("task solved with the answer", answer)
 
     press("ctrl+q")
