@@ -56,8 +56,8 @@ try {
 
     await solveTask(pupil, 'finger');
 
-    // Qt gives a tapped entry's keys a hidden input of its own where the browser is a tablet's; it
-    // asks for the phone pad.
+    // Qt gives a tapped entry's keys a hidden input of its own where the browser is an Android
+    // tablet's; it asks for the phone pad.
     const tablet = await browser.newPage();
     await tablet.setUserAgent('Mozilla/5.0 (Linux; Android 13; SM-X200) AppleWebKit/537.36 (KHTML, like Gecko) ' +
                               'Chrome/120.0.0.0 Safari/537.36');
