@@ -249,7 +249,7 @@ void FactorizeWorkspace::OvalButtonFertigClick()
 
 void FactorizeWorkspace::tellFactorsNotPrime()
 {
-    // The next row appears once the box is closed, unless the workspace has closed meanwhile.
+    // The next row appears once the box is closed, if the run still has the row open then.
     m_environment.message(window(), QStringLiteral("Fehlerhafte Primfaktordarstellung"),
                           QStringLiteral("Mindestens einer der Faktoren ist keine Primzahl!"),
                           MessageIcon::None, [this] {

@@ -122,8 +122,9 @@ class TestComplete : public QObject
         QVERIFY(!f.PFaktor[0][2]->isHidden());
     }
 
-    // The next row appears once the box is closed; a workspace closed meanwhile (the task solved and the
-    // next one posed through controls a screen reader can press past the box) stays closed.
+    // The next row appears once the box is closed. What follows a box asks the run, as every step does:
+    // a workspace closed meanwhile stays closed (the fixture reaches the window past the box, which no
+    // pupil's click, key or screen reader can).
     void nextRowAfterANotPrimeRowWaitsForItsBox_data()
     {
         QTest::addColumn<bool>("nextTaskMeanwhile");
