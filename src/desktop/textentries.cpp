@@ -1,0 +1,133 @@
+#include "textentries.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <algorithm>
+
+TextEntries::TextEntries(QObject *parent) : QObject(parent)
+{
+    m_pending.setSingleShot(true);
+    m_pending.setInterval(0);
+    connect(&m_pending, &QTimer::timeout, this, [this] { report(false); });
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, &m_pending, qOverload<>(&QTimer::start));
+}
+
+TextEntries::~TextEntries()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool TextEntries::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::EnabledChange:
+    case QEvent::ReadOnlyChange:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::ZOrderChange:
+        if (watched->isWidgetType())
+            m_pending.start();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+QList<QLineEdit *> TextEntries::takingText() const
+{
+    QWidget *window = QApplication::activeWindow();
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!window || (modal && modal != window))
+        return {};
+    QList<QLineEdit *> entries = window->findChildren<QLineEdit *>();
+    entries.removeIf([](const QLineEdit *entry) {
+        return !entry->isVisible() || !entry->isEnabled() || entry->isReadOnly() ||
+               entry->visibleRegion().isEmpty();
+    });
+    return entries;
+}
+
+QLineEdit *TextEntries::entry(const QString &name) const
+{
+    const QList<QLineEdit *> entries = takingText();
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&name](const QLineEdit *entry) { return entry->objectName() == name; });
+    return found == entries.end() ? nullptr : *found;
+}
+
+QList<TextEntries::Entry> TextEntries::entries() const
+{
+    QList<Entry> entries;
+    for (QLineEdit *entry : takingText()) {
+        const QRect shown = entry->visibleRegion().boundingRect();
+        const int selectionStart =
+            entry->hasSelectedText() ? entry->selectionStart() : entry->cursorPosition();
+        entries.append({entry->objectName(), QRect(entry->mapToGlobal(shown.topLeft()), shown.size()),
+                        entry->text(), entry->cursorPosition(), selectionStart,
+                        int(entry->selectedText().size()), entry->hasFocus()});
+    }
+    return entries;
+}
+
+void TextEntries::watch(QLineEdit *entry)
+{
+    if (m_watched.contains(entry))
+        return;
+    m_watched.insert(entry);
+    connect(entry, &QLineEdit::textChanged, &m_pending, qOverload<>(&QTimer::start));
+    connect(entry, &QLineEdit::cursorPositionChanged, &m_pending, qOverload<>(&QTimer::start));
+    connect(entry, &QLineEdit::selectionChanged, &m_pending, qOverload<>(&QTimer::start));
+    connect(entry, &QObject::destroyed, this, [this, entry] { m_watched.remove(entry); });
+}
+
+void TextEntries::report(bool evenIfUnchanged)
+{
+    m_pending.stop();
+    for (QLineEdit *entry : takingText())
+        watch(entry);
+    QList<Entry> now = entries();
+    if (now == m_reported && !evenIfUnchanged)
+        return;
+    m_reported = std::move(now);
+    emit changed();
+}
+
+bool TextEntries::focus(const QString &name)
+{
+    QLineEdit *target = entry(name);
+    if (!target)
+        return false;
+    if (!target->hasFocus()) {
+        target->setFocus(Qt::MouseFocusReason);
+        target->end(false);
+    }
+    report(true);
+    return true;
+}
+
+bool TextEntries::edit(const QString &name, int from, int length, const QString &inserted)
+{
+    QLineEdit *target = entry(name);
+    if (!target)
+        return false;
+    if (!target->hasFocus())
+        target->setFocus(Qt::MouseFocusReason);
+    const int size = int(target->text().size());
+    from = std::clamp(from, 0, size);
+    length = std::clamp(length, 0, size - from);
+    // A selection in the entry would be removed before the commit is placed; the edit says all it removes.
+    target->deselect();
+    QInputMethodEvent commit;
+    commit.setCommitString(inserted, from - target->cursorPosition(), length);
+    QCoreApplication::sendEvent(target, &commit);
+    // Also when the filter refused the text: the page's input holds it and must be set back.
+    report(true);
+    return true;
+}
