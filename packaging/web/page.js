@@ -65,7 +65,8 @@ window.addEventListener('keydown', function (event) {
 }, true);
 
 // A tablet's keyboard for the entries: digits with "*" (and "+", which the entries take as "*"), the
-// phone pad, where the browser offers it. Qt types through a hidden input element of its own.
+// phone pad, where the browser offers it. typing.js asks for it, and on Android, where Qt types through
+// a hidden input element of its own, this asks for it there.
 new MutationObserver(function (changes) {
     for (const change of changes)
         for (const node of change.addedNodes)

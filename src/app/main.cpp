@@ -1,5 +1,8 @@
 #include "app/form1.h"
 #include "app/startup.h"
+#ifdef Q_OS_WASM
+#include "desktop/pagetyping.h"
+#endif
 
 #include <QApplication>
 
@@ -30,6 +33,7 @@ int main(int argc, char *argv[])
     // has ended and offers a new one.
     QObject::connect(&application, &QGuiApplication::lastWindowClosed,
                      [] { emscripten_run_script("window.zerlixEnded && window.zerlixEnded()"); });
+    connectPageTyping(&application);
 #endif
     return application.exec();
 }

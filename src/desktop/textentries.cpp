@@ -12,6 +12,8 @@ TextEntries::TextEntries(QObject *parent) : QObject(parent)
     connect(&m_pending, &QTimer::timeout, this, [this] { report(false); });
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, &m_pending, qOverload<>(&QTimer::start));
+    // The first report: the entries as they are.
+    m_pending.start();
 }
 
 TextEntries::~TextEntries()

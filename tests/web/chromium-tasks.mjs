@@ -1,14 +1,16 @@
 // Whole tasks in Zerlix's site in headless Chromium, one after another in one run: the first by keys
 // only, the second by mouse, the third by finger, each read from the screen, both numbers factorized
 // row by row in their workspaces, the tiles sorted into the target rows, the answer's factorization
-// checked under the table, the answer given and "Nächste Aufgabe" taken. Also: the clock runs, and a tap
-// on an entry asks an Android tablet for its number keyboard. The pictures read are left in OUT.
+// checked under the table, the answer given and "Nächste Aufgabe" taken. Also: the clock runs, and on
+// tablets a tap on an entry asks for the number keyboard, whose typing reaches the entry. The pictures
+// read are left in OUT.
 // Usage: node tests/web/chromium-tasks.mjs SITE OUT
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { checks, endTest, launchChromium, pixels, rgb, serve, waitForProgram } from './browser.mjs';
 import { WebPupil, places } from './webpupil.mjs';
 
+const sleep = ms => new Promise(r => setTimeout(r, ms));
 const [site, out] = process.argv.slice(2);
 assert.ok(site && out, 'usage: chromium-tasks.mjs SITE OUT');
 fs.mkdirSync(out, { recursive: true });
@@ -56,19 +58,58 @@ try {
 
     await solveTask(pupil, 'finger');
 
-    // Qt gives a tapped entry's keys a hidden input of its own where the browser is an Android
-    // tablet's; it asks for the phone pad.
-    const tablet = await browser.newPage();
-    await tablet.setUserAgent('Mozilla/5.0 (Linux; Android 13; SM-X200) AppleWebKit/537.36 (KHTML, like Gecko) ' +
-                              'Chrome/120.0.0.0 Safari/537.36');
-    await tablet.setViewport({ width: 1024, height: 768, hasTouch: true });
-    await tablet.goto(`${url}/site/`);
-    await new WebPupil(tablet, await waitForProgram(tablet), out).hit('finger', places.answer);
-    const keyboard = await tablet.evaluate(() => {
-        const focused = document.activeElement;
-        return focused instanceof HTMLInputElement ? focused.getAttribute('inputmode') : focused?.tagName;
-    });
-    check(`a tap on the answer entry asks for the number keyboard (${keyboard})`, keyboard === 'tel');
+    // On a tablet a tap on an entry focuses an input of the page that asks for the phone pad. On Android
+    // that is Qt's own hidden input. Elsewhere it is the page's input over the entry, which hands on
+    // what is written into it: a digit by its key, a digit a keyboard writes without a key, and a
+    // deletion without a key. The entry's text comes back into that input from the program.
+    const tablets = {
+        'an Android tablet': 'Mozilla/5.0 (Linux; Android 13; SM-X200) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+                             'Chrome/120.0.0.0 Safari/537.36',
+        'an iPad': 'Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) ' +
+                   'Version/17.2 Safari/605.1.15',
+        'an iPhone': 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_2 like Mac OS X) AppleWebKit/605.1.15 ' +
+                     '(KHTML, like Gecko) Version/17.2 Mobile/15E148 Safari/604.1',
+        'a Chromebook': 'Mozilla/5.0 (X11; CrOS x86_64 15633.69.0) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+                        'Chrome/120.0.0.0 Safari/537.36',
+    };
+    for (const [tabletName, userAgent] of Object.entries(tablets)) {
+        const tablet = await browser.newPage();
+        tablet.on('pageerror', error => errors.push(String(error)));
+        await tablet.setUserAgent(userAgent);
+        await tablet.setViewport({ width: 1024, height: 768, hasTouch: true, isMobile: true });
+        await tablet.goto(`${url}/site/`);
+        const tabletPupil = new WebPupil(tablet, await waitForProgram(tablet), out);
+        await tabletPupil.hit('finger', places.answer);
+        const focusedInput = () => tablet.evaluate(() => {
+            const focused = document.activeElement;
+            return focused instanceof HTMLInputElement
+                ? { keyboard: focused.getAttribute('inputmode'), entry: focused.dataset.entry, text: focused.value,
+                    box: focused.getBoundingClientRect().toJSON() }
+                : { keyboard: focused?.tagName };
+        });
+        const tapped = await focusedInput();
+        check(`${tabletName}: a tap on the answer entry asks for the number keyboard (${tapped.keyboard})`,
+              tapped.keyboard === 'tel');
+        if (tabletName.includes('Android')) {
+            check(`${tabletName}: Qt's input takes the keys`, tapped.entry === undefined);
+        } else {
+            const [x, y] = tabletPupil.at(places.answer);
+            check(`${tabletName}: the input lies over the answer entry`,
+                  tapped.entry === 'EErgebnis' && tapped.box.left < x && x < tapped.box.right &&
+                  tapped.box.top < y && y < tapped.box.bottom);
+            await tabletPupil.type('7');
+            await tablet.keyboard.sendCharacter('8');
+            await tablet.keyboard.sendCharacter('x');
+            await sleep(300);
+            const written = (await focusedInput()).text;
+            await tablet.evaluate(() => document.execCommand('delete'));
+            await sleep(300);
+            const deleted = (await focusedInput()).text;
+            check(`${tabletName}: the entry takes "7" by key and "8" without, refuses "x" (${written}), and ` +
+                  `loses the "8" to a deletion (${deleted})`, written === '78' && deleted === '7');
+        }
+        await tablet.close();
+    }
 
     const ours = errors.filter(e => !e.includes('favicon'));
     check(`no errors on the page${ours.length ? ': ' + ours.join(' | ') : ''}`, ours.length === 0);

@@ -1,8 +1,10 @@
 """Zerlix's site in WebKit, the engine of Safari on iPads: WebKitGTK on an X server (run it under
 xvfb-run). The page must show the program's window with no error of ours, keys must reach the answer
 entry (Enter opens the "falsch" box, Enter closes it), a task must be solved by keys only
-(tests/support/keystask.py) and a click must open a workspace of the next task.
-Usage: python3 tests/web/webkit-test.py URL"""
+(tests/support/keystask.py) and a click must open a workspace of the next task. With --touch-screen
+the page takes WebKit for a touch screen's, as on an iPad, and lays its inputs over the entries: the
+keys then reach the program through them, and the answer entry's input holds what was typed.
+Usage: python3 tests/web/webkit-test.py [--touch-screen] URL"""
 
 import json
 import os
@@ -31,11 +33,16 @@ addEventListener('unhandledrejection', e => zerlixErrors.push('unhandled: ' + e.
 """
 
 
+# What an iPad's WebKit says of its screen.
+TOUCH_SCREEN = "Object.defineProperty(Navigator.prototype, 'maxTouchPoints', { get: () => 5 });"
+
+
 class Page:
-    def __init__(self, url):
+    def __init__(self, url, touch_screen):
         content = WebKit2.UserContentManager()
-        content.add_script(WebKit2.UserScript(COLLECT_ERRORS, WebKit2.UserContentInjectedFrames.TOP_FRAME,
-                                              WebKit2.UserScriptInjectionTime.START, None, None))
+        for script in [COLLECT_ERRORS] + ([TOUCH_SCREEN] if touch_screen else []):
+            content.add_script(WebKit2.UserScript(script, WebKit2.UserContentInjectedFrames.TOP_FRAME,
+                                                  WebKit2.UserScriptInjectionTime.START, None, None))
         self.view = WebKit2.WebView.new_with_user_content_manager(content)
         self.view.get_settings().set_enable_webgl(True)
         self.window = Gtk.Window()
@@ -97,7 +104,8 @@ def changed(a, b, left, top):
 
 
 def main():
-    page = Page(sys.argv[1])
+    touch_screen = "--touch-screen" in sys.argv[1:]
+    page = Page(sys.argv[-1], touch_screen)
     failures = []
 
     def check(what, ok):
@@ -120,6 +128,9 @@ def main():
 
     # Keys: a wrong answer ("1" is never one) checked with Enter opens the box; Enter closes it.
     typed = page.act(lambda: (xpupil.click(left + 280 + 184 + 70, top + 8 + 37 + 16), xpupil.type_text("1")))
+    if touch_screen:
+        entry = json.loads(page.js("[document.activeElement.dataset.entry, document.activeElement.value]"))
+        check(f"the answer entry's input has the focus and holds the \"1\" ({entry})", entry == ["EErgebnis", "1"])
     box_shown = page.act(lambda: xpupil.press("Return"))
     check("Enter in the answer entry opens the \"falsch\" box", changed(typed, box_shown, left, top) > 100)
     box_closed = page.act(lambda: xpupil.press("Return"))
