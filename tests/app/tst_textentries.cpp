@@ -1,6 +1,7 @@
 // The entries a browser page lays its own inputs over on a touch screen: which can take text now and
 // where they lie, and the edits those inputs hand on, which reach the entry as an input method's
 // commits do and pass its filter.
+#include "desktop/dialogs.h"
 #include "desktop/textentries.h"
 #include "info/forminfo.h"
 #include "support/formfixture.h"
@@ -49,6 +50,16 @@ class TestTextEntries : public QObject
         QVERIFY(reported);
         QCOMPARE(reported->place, QRect(row->mapToGlobal(QPoint(0, 0)), row->size()));
         QCOMPARE(reported->focused, row->hasFocus());
+
+        // A box blocks the window behind it, and then every window but the box.
+        bool closed = false;
+        showMessageBox(f.window(), QStringLiteral("Zerlix"), QStringLiteral("falsch"), MessageIcon::None,
+                       [&closed] { closed = true; });
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        QVERIFY(entries.entries().isEmpty());
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
+        QTRY_VERIFY(closed);
+        QTRY_COMPARE(entries.entries().size(), 2);
 
         f.click(QStringLiteral("OvalButtonInfo"));
         QVERIFY(QTest::qWaitForWindowActive(f.infoWindow()));
