@@ -77,6 +77,12 @@ if (navigator.maxTouchPoints > 0) window.zerlixTyping = (function () {
             if (program && !updating && !program.focus(name))
                 screenCanvas.focus({ preventScroll: true });
         });
+        // Where the keyboard was put away with nothing else taking the focus (iOS's "Fertig"), the keys
+        // of an attached keyboard go to the canvas again.
+        input.addEventListener('blur', function (event) {
+            if (!event.relatedTarget && !updating)
+                screenCanvas.focus({ preventScroll: true });
+        });
         input.addEventListener('keydown', passOn);
         input.addEventListener('keyup', passOn);
         input.addEventListener('input', function (event) {

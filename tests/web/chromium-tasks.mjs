@@ -107,6 +107,14 @@ try {
             const deleted = (await focusedInput()).text;
             check(`${tabletName}: the entry takes "7" by key and "8" without, refuses "x" (${written}), and ` +
                   `loses the "8" to a deletion (${deleted})`, written === '78' && deleted === '7');
+            // The keyboard put away ("Fertig" on iOS): an attached keyboard's keys reach the entry still.
+            await tablet.evaluate(() => document.activeElement.blur());
+            await tabletPupil.type('5');
+            await sleep(300);
+            const afterPutAway = await tablet.evaluate(() => [document.activeElement.id,
+                                                               document.querySelector('#entries input').value]);
+            check(`${tabletName}: with the keyboard put away the canvas takes the keys (${afterPutAway})`,
+                  afterPutAway[0] === 'screen' && afterPutAway[1] === '75');
         }
         await tablet.close();
     }
