@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 
 namespace {
 QStringList names(const QList<TextEntries::Entry> &entries)
@@ -20,12 +21,12 @@ QStringList names(const QList<TextEntries::Entry> &entries)
     return names;
 }
 
-const TextEntries::Entry *find(const QList<TextEntries::Entry> &entries, const QString &name)
+std::optional<TextEntries::Entry> find(const QList<TextEntries::Entry> &entries, const QString &name)
 {
     for (const TextEntries::Entry &entry : entries)
         if (entry.name == name)
-            return &entry;
-    return nullptr;
+            return entry;
+    return std::nullopt;
 }
 } // namespace
 
@@ -46,7 +47,7 @@ class TestTextEntries : public QObject
         taking.sort();
         QCOMPARE(taking, (QStringList{QStringLiteral("EErgebnis"), QStringLiteral("Epfd")}));
         auto *row = f.control<TEdit>(QStringLiteral("Epfd"));
-        const TextEntries::Entry *reported = find(entries.entries(), QStringLiteral("Epfd"));
+        const std::optional<TextEntries::Entry> reported = find(entries.entries(), QStringLiteral("Epfd"));
         QVERIFY(reported);
         QCOMPARE(reported->place, QRect(row->mapToGlobal(QPoint(0, 0)), row->size()));
         QCOMPARE(reported->focused, row->hasFocus());
@@ -81,7 +82,8 @@ class TestTextEntries : public QObject
 
         QVERIFY(entries.focus(QStringLiteral("EErgebnis")));
         QVERIFY(answer->hasFocus());
-        const TextEntries::Entry *reported = find(entries.entries(), QStringLiteral("EErgebnis"));
+        const std::optional<TextEntries::Entry> reported =
+            find(entries.entries(), QStringLiteral("EErgebnis"));
         QVERIFY(reported && reported->focused);
         QCOMPARE(reported->cursor, 2);
         QVERIFY(!entries.focus(QStringLiteral("Nirgends")));
@@ -143,7 +145,7 @@ class TestTextEntries : public QObject
         QVERIFY(field->hasFocus());
         // Reported at once, also where the filter refused what came: the page's input is set back.
         QCOMPARE(reports.size(), 1);
-        const TextEntries::Entry *reported = find(entries.entries(), entry);
+        const std::optional<TextEntries::Entry> reported = find(entries.entries(), entry);
         QVERIFY(reported);
         QCOMPARE(reported->text, after);
         QVERIFY(f.log->messages.isEmpty());
