@@ -100,6 +100,12 @@ if (navigator.maxTouchPoints > 0) window.zerlixTyping = (function () {
         return state;
     }
 
+    function showSelection(input, entry) {
+        const direction = !entry.selectionLength ? 'none'
+                          : entry.cursor === entry.selectionStart ? 'backward' : 'forward';
+        input.setSelectionRange(entry.selectionStart, entry.selectionStart + entry.selectionLength, direction);
+    }
+
     // The program's report: its screen and its entries that can take text, in screen coordinates.
     function update(report) {
         updating = true;
@@ -125,12 +131,8 @@ if (navigator.maxTouchPoints > 0) window.zerlixTyping = (function () {
                 state.text = entry.text;
                 if (input.value !== entry.text)
                     input.value = entry.text;
-                if (document.activeElement === input) {
-                    const direction = !entry.selectionLength ? 'none'
-                                      : entry.cursor === entry.selectionStart ? 'backward' : 'forward';
-                    input.setSelectionRange(entry.selectionStart, entry.selectionStart + entry.selectionLength,
-                                            direction);
-                }
+                if (document.activeElement === input)
+                    showSelection(input, entry);
             }
             for (const [name, state] of inputs) {
                 if (!reported.has(name)) {
@@ -140,9 +142,13 @@ if (navigator.maxTouchPoints > 0) window.zerlixTyping = (function () {
             }
             // The page's focus follows the program's: into the input of an entry the program has put its
             // focus on, and back to the canvas when the program's focus has left the entries.
-            if (focused && (focused !== focusedEntry || hadFocus))
-                inputs.get(focused).input.focus({ preventScroll: true });
-            else if (!focused && hadFocus)
+            if (focused && (focused !== focusedEntry || hadFocus)) {
+                const input = inputs.get(focused).input;
+                if (document.activeElement !== input) {
+                    input.focus({ preventScroll: true });
+                    showSelection(input, report.entries.find(entry => entry.name === focused));
+                }
+            } else if (!focused && hadFocus)
                 screenCanvas.focus({ preventScroll: true });
             focusedEntry = focused;
         } finally {
