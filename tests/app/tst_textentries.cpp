@@ -41,6 +41,9 @@ class TestTextEntries : public QObject
         FormFixture f(taskScript(true, {2, 2, 3}, {3, 2, 3}));
         TextEntries entries;
         QCOMPARE(names(entries.entries()), QStringList{QStringLiteral("EErgebnis")});
+        // The table's entry is hidden until the table opens.
+        QVERIFY(!entries.edit(QStringLiteral("ETab"), 0, 0, QStringLiteral("2")));
+        QVERIFY(f.control<TEdit>(QStringLiteral("ETab"))->text().isEmpty());
 
         f.click(QStringLiteral("OvalButtonPfd1"));
         QStringList taking = names(entries.entries());
