@@ -64,10 +64,10 @@ QLineEdit *TextEntries::entry(const QString &name) const
     return found == entries.end() ? nullptr : *found;
 }
 
-QList<TextEntries::Entry> TextEntries::entries() const
+QList<TextEntries::Entry> TextEntries::describe(const QList<QLineEdit *> &takingText)
 {
     QList<Entry> entries;
-    for (QLineEdit *entry : takingText()) {
+    for (QLineEdit *entry : takingText) {
         const QRect shown = entry->visibleRegion().boundingRect();
         const int selectionStart =
             entry->hasSelectedText() ? entry->selectionStart() : entry->cursorPosition();
@@ -76,6 +76,11 @@ QList<TextEntries::Entry> TextEntries::entries() const
                         int(entry->selectedText().size()), entry->hasFocus()});
     }
     return entries;
+}
+
+QList<TextEntries::Entry> TextEntries::entries() const
+{
+    return describe(takingText());
 }
 
 void TextEntries::watch(QLineEdit *entry)
@@ -92,9 +97,10 @@ void TextEntries::watch(QLineEdit *entry)
 void TextEntries::report(bool evenIfUnchanged)
 {
     m_pending.stop();
-    for (QLineEdit *entry : takingText())
+    const QList<QLineEdit *> taking = takingText();
+    for (QLineEdit *entry : taking)
         watch(entry);
-    QList<Entry> now = entries();
+    QList<Entry> now = describe(taking);
     if (now == m_reported && !evenIfUnchanged)
         return;
     m_reported = std::move(now);

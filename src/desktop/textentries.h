@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QRect>
 #include <QSet>
 #include <QTimer>
@@ -53,6 +52,7 @@ class TextEntries : public QObject
 
   private:
     QList<QLineEdit *> takingText() const;
+    static QList<Entry> describe(const QList<QLineEdit *> &takingText);
     QLineEdit *entry(const QString &name) const;
     void watch(QLineEdit *entry);
     void report(bool evenIfUnchanged);
