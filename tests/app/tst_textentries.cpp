@@ -61,8 +61,11 @@ class TestTextEntries : public QObject
                        [&closed] { closed = true; });
         QTRY_VERIFY(QApplication::activeModalWidget());
         QVERIFY(entries.entries().isEmpty());
-        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
+        Pupil(QApplication::activeModalWidget()).pressEnter();
         QTRY_VERIFY(closed);
+        // Headless there is no window system to give the window its activation back, as X does.
+        if (QGuiApplication::platformName() == u"offscreen")
+            f.window()->activateWindow();
         QTRY_COMPARE(entries.entries().size(), 2);
 
         f.click(QStringLiteral("OvalButtonInfo"));
