@@ -2,13 +2,16 @@
 
 #include "announcer.h"
 #include "clickable.h"
+#include "textcontrols.h"
 #include "widgets/tapheadlabel.h"
 #include "widgets/timage.h"
 #include "widgets/tleddisplay.h"
+#include "widgets/tmemo.h"
 #include "widgets/tovalbutton.h"
 #include "widgets/tpanel.h"
 
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -120,8 +123,27 @@ class MessageBoxAlert : public QAccessibleWidget
     }
 };
 
+const char kDecoration[] = "accessibleDecoration";
+
+// Neither showing nor visible: screen readers pass it by, in their review too.
+class DecorationControl : public QAccessibleWidget
+{
+  public:
+    explicit DecorationControl(QWidget *part) : QAccessibleWidget(part, QAccessible::Graphic) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        s.focusable = false;
+        return s;
+    }
+};
+
 QAccessibleInterface *zerlixAccessible(const QString &className, QObject *object)
 {
+    if (className == QLatin1String("TShape") || object->property(kDecoration).toBool())
+        return new DecorationControl(static_cast<QWidget *>(object));
     // The clock reads as a label: the AT-SPI bridge knows no role for a clock and passes it on as
     // unknown.
     if (className == QLatin1String("TLEDDisplay")) {
@@ -142,6 +164,10 @@ QAccessibleInterface *zerlixAccessible(const QString &className, QObject *object
     }
     if (className == QLatin1String("TOvalButton"))
         return new OvalButtonControl(static_cast<TOvalButton *>(object));
+    if (className == QLatin1String("TEdit"))
+        return entryControl(static_cast<QLineEdit *>(object));
+    if (className == QLatin1String("TMemo"))
+        return textBoxControl(static_cast<TMemo *>(object));
     if (className == QLatin1String("TPanel"))
         return new PanelControl(static_cast<TPanel *>(object));
     // The program's windows are plain widgets; screen readers present them as windows with a title.
@@ -158,4 +184,13 @@ QAccessibleInterface *zerlixAccessible(const QString &className, QObject *object
 void installAccessibility()
 {
     QAccessible::installFactory(zerlixAccessible);
+}
+
+void hideFromScreenReaders(QWidget *part)
+{
+    part->setProperty(kDecoration, true);
+    // An interface that was made for the part before (when its name was set) is made anew.
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(part);
+    if (made && !dynamic_cast<DecorationControl *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }

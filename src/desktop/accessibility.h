@@ -5,3 +5,10 @@
 // and can be pressed only while a click could reach it (see clickable.h), the carrier of
 // announcements is a notification, a message box is an alert, and the program's windows are windows.
 void installAccessibility();
+
+class QWidget;
+
+// A part that only decorates (a line, a gate, a picture whose meaning its panel already says, a word
+// its text reads in its place) is not shown to screen readers, so that their review holds only what
+// tells the pupil something. Shapes are always decoration.
+void hideFromScreenReaders(QWidget *part);

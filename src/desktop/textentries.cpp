@@ -1,7 +1,8 @@
 #include "textentries.h"
 
+#include "entryedit.h"
+
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -127,14 +128,7 @@ bool TextEntries::edit(const QString &name, int from, int length, const QString 
         return false;
     if (!target->hasFocus())
         target->setFocus(Qt::MouseFocusReason);
-    const int size = int(target->text().size());
-    from = std::clamp(from, 0, size);
-    length = std::clamp(length, 0, size - from);
-    // A selection in the entry would be removed before the commit is placed; the edit says all it removes.
-    target->deselect();
-    QInputMethodEvent commit;
-    commit.setCommitString(inserted, from - target->cursorPosition(), length);
-    QCoreApplication::sendEvent(target, &commit);
+    commitEdit(target, from, length, inserted);
     // Also when the filter refused the text: the page's input holds it and must be set back.
     report(true);
     return true;

@@ -184,7 +184,7 @@ void FactorizeWorkspace::PruefePfd()
     }
     m_rightMark->hide();
     m_wrongMark->hide();
-    m_rowEntry->setText(check.trimmedText);
+    m_rowEntry->showCheckedText(check.trimmedText);
     if (check.outcome == Outcome::Unreadable)
         reportNotAWholeNumber(m_environment, window(), check.unreadablePiece);
     else
@@ -197,7 +197,7 @@ void FactorizeWorkspace::showAcceptedRow()
     const int buttonsTop = m_rowEntry->y() + kButtonsBelowEntry;
     m_wrongMark->hide();
     m_rightMark->show();
-    m_rowEntry->setText(m_run.workspaceRows().back());
+    m_rowEntry->showCheckedText(m_run.workspaceRows().back());
     m_rowEntry->hide();
     row->setText(m_run.workspaceRows().back());
     row->show();
@@ -211,6 +211,8 @@ void FactorizeWorkspace::showAcceptedRow()
             QStringLiteral(" Wenn alle Faktoren Primzahlen sind, wähle \"fertig\", ansonsten musst Du "
                            "\"weiter zerlegen\"."),
             QStringLiteral("Mit der Tastatur: Alt+F für fertig, Alt+W für weiter zerlegen."));
+    // Said after "Zeile richtig": the focus has nowhere to wait for the choice.
+    announce(window(), QStringLiteral("Weiter zerlegen mit Alt+W, fertig mit Alt+F"));
 }
 
 void FactorizeWorkspace::OvalButtonPruefenClick()

@@ -1,5 +1,6 @@
 #include "info/forminfo.h"
 
+#include "desktop/accessibility.h"
 #include "info/releasedate.h"
 #include "widgets/builders.h"
 #include "widgets/fonts.h"
@@ -84,6 +85,9 @@ void TFormInfo::buildIntroductionPanel()
     m_step1Heading = memo(introduction, "Memo3", {8, 120, 273, 17},
                           {QStringLiteral("1. Erstellen der Primfaktordarstellungen")}, FontStyle::Bold);
     spanGap(m_introduction, 4, 32, m_tableWord->width());
+    // Screen readers read the word within its sentence.
+    m_introduction->setGapWord(m_tableWord->toPlainText());
+    hideFromScreenReaders(m_tableWord);
     createPicture(introduction, QStringLiteral("Image1"), {24, 138},
                   QStringLiteral(":/pictures/info_workspace.svg"),
                   QStringLiteral("Bild: Primfaktordarstellung der Zahl 72 in drei Zeilen"));
@@ -182,7 +186,6 @@ void TFormInfo::nameTexts()
     };
     const Named texts[] = {
         {m_introduction, QStringLiteral("Einführung"), {}},
-        {m_tableWord, QStringLiteral("Einführung: Primfaktorentabelle"), {}},
         {m_step1Heading, QStringLiteral("Schritt 1: Erstellen der Primfaktordarstellungen"), {}},
         {m_step1Text, QStringLiteral("Erklärung zu Schritt 1"),
          QStringLiteral("Mit der Tastatur: Alt+1 und Alt+2 öffnen das Feld, Enter prüft eine Zeile, Alt+W "

@@ -1,5 +1,6 @@
 #include "slalom/slalomboard.h"
 
+#include "desktop/accessibility.h"
 #include "run/runmodel.h"
 #include "slalom/skierpose.h"
 #include "widgets/builders.h"
@@ -73,6 +74,14 @@ SlalomBoard::SlalomBoard(const RunModel &run, QWidget *parent) : TPanel(parent),
 
     createGates();
     createTaskListLabels();
+
+    // The board's name says how far the skier has come; the pictures of the run and the captions
+    // around the course only show it.
+    for (QWidget *decoration : {static_cast<QWidget *>(m_leftTurn), static_cast<QWidget *>(m_rightTurn),
+                                static_cast<QWidget *>(m_waiting), static_cast<QWidget *>(m_starting)})
+        hideFromScreenReaders(decoration);
+    for (const char *caption : {"Label1", "Label2", "Label3"})
+        hideFromScreenReaders(findChild<QWidget *>(QLatin1String(caption), Qt::FindDirectChildrenOnly));
 
     connect(&m_run, &RunModel::taskPosed, this, &SlalomBoard::setTaskListEntry);
     connect(&m_run, &RunModel::taskSolved, this, &SlalomBoard::AufgabeRichtig);
@@ -155,7 +164,8 @@ void SlalomBoard::AufgabeRichtig()
 
 QString SlalomBoard::trophyText() const
 {
-    return QStringLiteral("Pokal: alle zehn Aufgaben gelöst, in %1 Sekunden").arg(m_Sekunden);
+    return QStringLiteral("Pokal: alle zehn Aufgaben gelöst, in %1 Sekunden. Programm beenden mit Strg+Q")
+        .arg(m_Sekunden);
 }
 
 void SlalomBoard::showSkier()

@@ -1,5 +1,6 @@
 #include "table/primefactortable.h"
 
+#include "desktop/announcer.h"
 #include "desktop/environment.h"
 #include "run/runmodel.h"
 #include "table/reveal.h"
@@ -257,6 +258,9 @@ void PrimeFactorTable::loadFactorization(int k)
         }
         tile->show();
     }
+    // Said after "Primfaktoren von … in der Tabelle": the other number's key, until both are in.
+    if (!m_run.tableStage().isLoaded(1 - k))
+        announce(window(), QStringLiteral("Weiter mit Alt+%1").arg(2 - k));
 }
 
 void PrimeFactorTable::openTable()

@@ -1,5 +1,6 @@
 #include "table/primefactortable.h"
 
+#include "desktop/announcer.h"
 #include "desktop/wholenumber.h"
 #include "factorize/productcheck.h"
 #include "run/runmodel.h"
@@ -35,7 +36,7 @@ void PrimeFactorTable::PruefeTab()
     m_wrongMark->hide();
 
     const ProductCheck check = checkProduct(m_checkEntry->text(), ProductEntry::TableCheck);
-    m_checkEntry->setText(check.trimmedText);
+    m_checkEntry->showCheckedText(check.trimmedText);
     if (check.unreadablePiece) {
         reportNotAWholeNumber(m_environment, window(), *check.unreadablePiece);
         return;
@@ -48,7 +49,9 @@ void PrimeFactorTable::PruefeTab()
     setHelp(m_helpLine,
             QStringLiteral(" Jetzt muss das richtige Ergebnis noch ganz oben eingetragen werden."),
             QStringLiteral("Mit der Tastatur: Tab bis zum Ergebnis."));
-    // A single number is the answer itself.
+    // A single number is the answer itself; otherwise the pupil is told where it goes.
     if (check.values.size() == 1)
         emit answerFound(check.values.front());
+    else
+        announce(window(), QStringLiteral("Jetzt das Ergebnis oben eintragen: Tab bis zum Ergebnis"));
 }

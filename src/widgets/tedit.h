@@ -18,6 +18,13 @@ class TEdit : public QLineEdit
     void setColor(const QColor &color);
     // Emptying by the program starts the entry afresh: Ctrl+Z cannot bring the old text back.
     void clear() { setText(QString()); }
+    // Shows the text as the program has read it; an unchanged text is left alone, so that its cursor,
+    // its undo and screen readers, which would read a rewritten text aloud, are not disturbed.
+    void showCheckedText(const QString &text)
+    {
+        if (text != this->text())
+            setText(text);
+    }
 
   signals:
     void characterTyped(QChar &key);

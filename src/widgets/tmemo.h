@@ -15,4 +15,12 @@ class TMemo : public QPlainTextEdit
 
     void setColors(const QColor &background, const QColor &text);
     void setLines(const QStringList &lines);
+
+    // The word another control shows for the eye in the gap of blanks this text leaves for it, so
+    // that the text reads whole.
+    QString gapWord() const { return m_gapWord; }
+    void setGapWord(const QString &word) { m_gapWord = word; }
+
+  private:
+    QString m_gapWord;
 };

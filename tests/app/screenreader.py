@@ -146,6 +146,40 @@ def focused_name(root):
     return obj.get_name() if obj else None
 
 
+# What a screen reader asks of a text at each offset, as Orca does while a pupil moves through it.
+BOUNDARIES = (Atspi.TextBoundaryType.CHAR, Atspi.TextBoundaryType.WORD_START, Atspi.TextBoundaryType.WORD_END,
+              Atspi.TextBoundaryType.SENTENCE_START, Atspi.TextBoundaryType.SENTENCE_END,
+              Atspi.TextBoundaryType.LINE_START, Atspi.TextBoundaryType.LINE_END)
+
+
+def answered(what, question):
+    """Asks; the answer must come within a second (a program that hangs never answers)."""
+    start = time.monotonic()
+    answer = question()
+    assert time.monotonic() - start < 1, f"{what}: answered after {time.monotonic() - start:.1f} s"
+    return answer
+
+
+def ask_every_piece(obj, where):
+    """Asks a text for its character, word, sentence, line and paragraph at every offset, the end
+    included, and for its run of attributes there; gives the whole text."""
+    text = obj.get_text_iface()
+    count = text.get_character_count()
+    whole = text.get_text(0, count)
+    for offset in range(count + 1):
+        at = f"{where}, offset {offset} of {whole!r}"
+        for boundary in BOUNDARIES:
+            piece = answered(at, lambda: text.get_text_at_offset(offset, boundary))
+            assert 0 <= piece.start_offset <= piece.end_offset <= count and \
+                piece.content == whole[piece.start_offset:piece.end_offset], f"{at}: {boundary} {piece}"
+            for question in (text.get_text_before_offset, text.get_text_after_offset):
+                answered(at, lambda: question(offset, boundary))
+        run = answered(at, lambda: text.get_attribute_run(offset, False))
+        assert (run.start_offset, run.end_offset) == (0, count), \
+            f"{at}: the attributes run over {run.start_offset}..{run.end_offset}, not the whole text"
+    return whole
+
+
 def check_german_names(root, where):
     """Every showing, focusable object has a name, and no toolkit's English default."""
     for obj in showing(root):
@@ -299,6 +333,8 @@ def journey(run):
     type_text(str(answer + 1))
     run.alert("a wrong answer", ["Return"], "Fehler", "Das Ergebnis ist leider falsch!")
     run.focus_after("the wrong answer's box closed", ["Return"], answer_entry)
+    text = ask_every_piece(focused(window), "the answer entry after the box")
+    assert text == str(answer + 1), f"the answer entry reads {text!r} after the box"
 
     step("The first number in the workspace, row by row.")
     workspace_entry = "Zerlegung als Produkt eingeben"
@@ -312,14 +348,16 @@ def journey(run):
         press_through_bus(button)
     bus.pump(0.3)
     assert named(window, f"{first} ="), "a covered button changed the workspace"
-    run.spoken("a wrong row", ["Return"], "Zeile falsch", entry=workspace_entry, typed="1")
+    run.spoken("a wrong row", ["Return"], "Zeile falsch", entry=workspace_entry, typed="1*2")
+    assert ask_every_piece(focused(window), "the workspace entry") == "1*2"
     press("ctrl+a")
-    run.spoken("a row that is not prime", ["Return"], "Zeile richtig", typed=str(first))
+    row_right = "Zeile richtig. Weiter zerlegen mit Alt+W, fertig mit Alt+F"
+    run.spoken("a row that is not prime", ["Return"], row_right, typed=str(first))
     run.alert("fertig with a factor that is not prime", ["alt+f"], "Fehlerhafte Primfaktordarstellung",
               "Mindestens einer der Faktoren ist keine Primzahl!")
     run.focus_after("the box of fertig closed", ["Return"], workspace_entry)
-    run.spoken("a right row", ["Return"], "Zeile richtig", typed="*".join(map(str, prime_factors(first))))
-    since = run.spoken("fertig", ["alt+f"], f"Primfaktoren von {first} in der Tabelle")
+    run.spoken("a right row", ["Return"], row_right, typed="*".join(map(str, prime_factors(first))))
+    since = run.spoken("fertig", ["alt+f"], f"Primfaktoren von {first} in der Tabelle. Weiter mit Alt+2")
     run.nothing_focused("fertig", since)
     tiles = [o.get_name() for o in showing(window) if re.fullmatch(r"Primfaktor \d+ der ersten Zahl, obere Reihe, Stelle \d+", o.get_name())]
     assert sorted(int(t.split()[1]) for t in tiles) == prime_factors(first), f"tiles read {tiles}"
@@ -327,7 +365,7 @@ def journey(run):
 
     step("The second number; the table opens with the focus in its entry.")
     run.focus_after("the workspace opened", ["alt+2"], workspace_entry)
-    run.spoken("a right row", ["Return"], "Zeile richtig", typed="*".join(map(str, prime_factors(second))))
+    run.spoken("a right row", ["Return"], row_right, typed="*".join(map(str, prime_factors(second))))
     table_entry = "Primfaktordarstellung des Ergebnisses eingeben"
     run.focus_after("the table opened", ["alt+f"], table_entry)
     hint = named(window, r"Die einzelnen Primfaktoren können mit der linken Maustaste angeklickt "
@@ -353,7 +391,8 @@ def journey(run):
     run.focus_after("Shift+Tab to the table's entry", ["shift+Tab"], table_entry)
 
     step("The table check; the right answer under the table closes it, and nothing has the focus.")
-    run.spoken("a wrong table check", ["Return"], "Primfaktordarstellung falsch", entry=table_entry, typed="1")
+    run.spoken("a wrong table check", ["Return"], "Primfaktordarstellung falsch", entry=table_entry, typed="3*56")
+    assert ask_every_piece(focused(window), "the table's entry") == "3*56"
     press("ctrl+a")
     since = run.spoken("a right answer under the table", ["Return"],
                        "Primfaktordarstellung richtig. Ergebnis richtig. Weiter mit Alt+N", typed=str(answer))
@@ -377,6 +416,12 @@ def journey(run):
                               and e.name.strip() == "Info zum Programm Zerlix")
     info_window = next(w for w in children(app) if w.get_name() == info.name)
     check_german_names(info_window, "info window")
+    texts = [o for o in showing(info_window) if o.get_role() == Atspi.Role.TEXT]
+    read = [ask_every_piece(o, f"the info text {o.get_name()!r}") for o in texts]
+    assert any("in der sogenannten Primfaktorentabelle sortiert" in t for t in read), \
+        f"the table's word is not read in its sentence: {read}"
+    assert not any(re.search(r"\w-\s", t) or "\n" in t.strip("\n").replace(".\n", "") for t in read), \
+        f"an info text reads as the layout breaks it: {read}"
     since = len(bus.events)
     press("Escape")
     bus.wait_for_event("the main window again", since, lambda e: e.type == "window:activate"

@@ -334,17 +334,19 @@ class TestKeyboard : public QObject
         f.press("Alt+1");
         opened(first);
         check(QStringLiteral("1"), {QStringLiteral("Zeile falsch")}, f.widget("Epfd"));
-        check(primeFactorization(first), {QStringLiteral("Zeile richtig")});
+        const QString rowRight = QStringLiteral("Zeile richtig. Weiter zerlegen mit Alt+W, fertig mit Alt+F");
+        check(primeFactorization(first), {rowRight});
         f.press("Alt+F");
-        QTRY_COMPARE(announcements(),
-                     QStringList{QStringLiteral("Primfaktoren von %1 in der Tabelle").arg(first)});
+        QTRY_COMPARE(
+            announcements(),
+            QStringList{QStringLiteral("Primfaktoren von %1 in der Tabelle. Weiter mit Alt+2").arg(first)});
         announcements().clear();
 
         // The tick of the first number's last row comes back with the workspace, unannounced.
         f.press("Alt+2");
         QCOMPARE(QApplication::focusWidget(), f.widget("Epfd"));
         opened(second);
-        check(primeFactorization(second), {QStringLiteral("Zeile richtig")});
+        check(primeFactorization(second), {rowRight});
         f.press("Alt+F");
         QTRY_COMPARE(announcements(),
                      QStringList{QStringLiteral("Primfaktoren von %1 in der Tabelle").arg(second)});
@@ -355,7 +357,8 @@ class TestKeyboard : public QObject
         f.click(f.widget("ETab"));
         check(QStringLiteral("1"), {QStringLiteral("Primfaktordarstellung falsch")}, f.widget("ETab"));
         check(QStringLiteral("1*") + primeFactorization(f.taskOnScreen().answer),
-              {QStringLiteral("Primfaktordarstellung richtig")});
+              {QStringLiteral("Primfaktordarstellung richtig. Jetzt das Ergebnis oben eintragen: Tab bis zum "
+                              "Ergebnis")});
         check(QString::number(f.taskOnScreen().answer),
               {QStringLiteral("Primfaktordarstellung richtig. Ergebnis richtig. Weiter mit Alt+N")});
     }
@@ -382,7 +385,8 @@ class TestKeyboard : public QObject
             const QRegularExpression said(n < 10
                                               ? QStringLiteral("Ergebnis richtig. Weiter mit Alt\\+N")
                                               : QStringLiteral("Ergebnis richtig. Pokal: alle zehn Aufgaben "
-                                                               "gelöst, in \\d+ Sekunden"));
+                                                               "gelöst, in \\d+ Sekunden. Programm beenden "
+                                                               "mit Strg\\+Q"));
             QTRY_COMPARE(announcements().size(), 1);
             QVERIFY2(said.match(announcements().first()).hasMatch(), qPrintable(announcements().first()));
             announcements().clear();
