@@ -38,7 +38,8 @@ class ReadOnlyControl : public QAccessibleWidget
 };
 
 // A panel that the pupil picks up and moves (a prime factor tile) is an item; one with a caption (a
-// help line) reads as text, one without as a pane.
+// help line) is a paragraph, which screen readers read when asked (in their review), not as a label
+// of its panel each time the focus enters it; one without a caption is a pane.
 class PanelControl : public ReadOnlyControl
 {
   public:
@@ -52,7 +53,7 @@ class PanelControl : public ReadOnlyControl
         const auto *panel = static_cast<TPanel *>(widget());
         if (panel->isMovable())
             return QAccessible::ListItem;
-        return panel->text().isEmpty() ? QAccessible::Pane : QAccessible::StaticText;
+        return panel->text().isEmpty() ? QAccessible::Pane : QAccessible::Paragraph;
     }
 };
 
@@ -173,6 +174,10 @@ QAccessibleInterface *zerlixAccessible(const QString &className, QObject *object
     // The program's windows are plain widgets; screen readers present them as windows with a title.
     if (className == QLatin1String("QWidget") && static_cast<QWidget *>(object)->isWindow())
         return new WindowControl(static_cast<QWidget *>(object));
+    // Orca speaks a notification within a status bar by its name alone, without its role.
+    if (className == QLatin1String("Announcer"))
+        return new ReadOnlyControl(static_cast<QWidget *>(object), QAccessible::StatusBar,
+                                   [] { return QStringLiteral("Meldungen"); });
     if (className == QLatin1String("Announcement"))
         return new QAccessibleWidget(static_cast<Announcement *>(object), QAccessible::Notification);
     if (className == QLatin1String("QMessageBox"))

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -18,6 +19,11 @@ constexpr int kFineKeyStep = 1;
 QString inRow(bool targetRow)
 {
     return targetRow ? QStringLiteral("in der unteren Reihe") : QStringLiteral("in der oberen Reihe");
+}
+
+QString ofNumber(int k)
+{
+    return k == 0 ? QStringLiteral("der ersten Zahl") : QStringLiteral("der zweiten Zahl");
 }
 } // namespace
 
@@ -92,10 +98,49 @@ void TileDrag::NewMouseUp(int k, int i, Qt::MouseButton button)
     if (drop == TableTiles::Drop::Returned) {
         say(QStringLiteral("Ablegen nicht möglich, zurück ") + inRow(tiles.inTargetRow(k, i)));
     } else if (drop == TableTiles::Drop::Placed) {
-        say(QStringLiteral("Primfaktor %1 %2 an Stelle %3 abgelegt")
-                .arg(m_tiles[k][i]->text(), inRow(true))
-                .arg(*tiles.targetRowPlace(k, i) + 1));
+        QString said = QStringLiteral("Primfaktor %1 %2 an Stelle %3 abgelegt, %4")
+                           .arg(m_tiles[k][i]->text(), inRow(true))
+                           .arg(*tiles.targetRowPlace(k, i) + 1)
+                           .arg(column(k, i));
+        if (int(tiles.targetRow(k).tiles().size()) == tiles.count(k))
+            said += QStringLiteral(". Alle Primfaktoren %1 sind abgelegt").arg(ofNumber(k));
+        say(said);
     }
+}
+
+QString TileDrag::column(int k, int i) const
+{
+    const TableTiles &tiles = m_run.tiles();
+    const int other = 1 - k;
+    const QRect tile = tiles.tile(k, i);
+    int partner = -1;
+    int widestOverlap = 0;
+    for (int j = 0; j < tiles.count(other); ++j) {
+        if (!tiles.inTargetRow(other, j))
+            continue;
+        const QRect candidate = tiles.tile(other, j);
+        const int overlap =
+            std::min(tile.right(), candidate.right()) - std::max(tile.left(), candidate.left()) + 1;
+        if (overlap > widestOverlap) {
+            partner = j;
+            widestOverlap = overlap;
+        }
+    }
+    // The first number's target row lies above the second's.
+    if (partner < 0)
+        return QStringLiteral("allein, kein Primfaktor %1 %2")
+            .arg(ofNumber(other), k == 0 ? u"darunter" : u"darüber");
+    return QStringLiteral("%1 Primfaktor %2 %3")
+        .arg(k == 0 ? u"über" : u"unter", m_tiles[other][partner]->text(), ofNumber(other));
+}
+
+void TileDrag::sayNewColumn(int k, int i)
+{
+    if (m_run.tiles().tile(k, i).top() != targetRowTop(k))
+        return;
+    const QString now = column(k, i);
+    if (now != std::exchange(m_saidColumn, now))
+        say(now);
 }
 
 void TileDrag::tileKeyPress(int k, int i, QKeyEvent *key)
@@ -120,6 +165,7 @@ bool TileDrag::takeKey(int k, int i, const QKeyEvent &key)
             const TPanel *tile = m_tiles[k][i];
             NewMouseDown(k, i, Qt::LeftButton, {tile->width() / 2, tile->height() / 2});
             m_byKeyboard = holds(k, i);
+            m_saidColumn.clear();
             if (m_byKeyboard)
                 say(QStringLiteral("Primfaktor %1 aufgenommen").arg(tile->text()));
         }
@@ -131,9 +177,11 @@ bool TileDrag::takeKey(int k, int i, const QKeyEvent &key)
         say(QStringLiteral("zurück ") + inRow(m_run.tiles().inTargetRow(k, i)));
         return true;
     case Qt::Key_Left:
-        return moveBy(k, i, {-step, 0});
     case Qt::Key_Right:
-        return moveBy(k, i, {step, 0});
+        if (!moveBy(k, i, {key.key() == Qt::Key_Left ? -step : step, 0}))
+            return false;
+        sayNewColumn(k, i);
+        return true;
     case Qt::Key_Down:
     case Qt::Key_Up: {
         // Straight into the number's target row, or back to the height of its source row.
@@ -141,8 +189,10 @@ bool TileDrag::takeKey(int k, int i, const QKeyEvent &key)
         const int top = m_run.tiles().tile(k, i).top();
         if (!moveBy(k, i, {0, (down ? targetRowTop(k) : sourceRowTop(k)) - top}))
             return false;
-        say(QStringLiteral("auf Höhe der %1 Reihe")
-                .arg(down ? QStringLiteral("unteren") : QStringLiteral("oberen")));
+        // At the target row's height the column counts from now on.
+        m_saidColumn = down ? column(k, i) : QString();
+        say(down ? QStringLiteral("auf Höhe der unteren Reihe, ") + m_saidColumn
+                 : QStringLiteral("auf Höhe der oberen Reihe"));
         return true;
     }
     default:

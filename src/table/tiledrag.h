@@ -40,6 +40,11 @@ class TileDrag : public QObject
     // The held tile moves by `delta`; false where tile i of number k is not the held one.
     bool moveBy(int k, int i, QPoint delta);
     void say(const QString &text) const;
+    // The column the tile stands in at its target row's height: the factor of the other number in its
+    // target row over or under it, said so that a pupil who cannot see the table can line the factors up.
+    QString column(int k, int i) const;
+    // Says the held tile's column when a move by key has changed it.
+    void sayNewColumn(int k, int i);
 
     RunModel &m_run;
     const Tiles &m_tiles;
@@ -50,4 +55,6 @@ class TileDrag : public QObject
     Qt::MouseButton m_button = Qt::NoButton;
     // The held tile was picked up with the keyboard; the mouse takes precedence over it.
     bool m_byKeyboard = false;
+    // The column said last for the tile held by keyboard.
+    QString m_saidColumn;
 };

@@ -378,8 +378,9 @@ def journey(run):
     low, high = prime_factors(first)[0], prime_factors(first)[1]
     run.focus_after("Tab from the table's entry", ["Tab"], f"Primfaktor {low} der ersten Zahl, obere Reihe, Stelle 1")
     run.spoken("a tile picked up", ["space"], f"Primfaktor {low} aufgenommen")
-    run.spoken("a tile at the target row's height", ["Down"], "auf Höhe der unteren Reihe")
-    run.spoken("a tile put down", ["space"], f"Primfaktor {low} in der unteren Reihe an Stelle 1 abgelegt",
+    alone = ", allein, kein Primfaktor der zweiten Zahl darunter"
+    run.spoken("a tile at the target row's height", ["Down"], "auf Höhe der unteren Reihe" + alone)
+    run.spoken("a tile put down", ["space"], f"Primfaktor {low} in der unteren Reihe an Stelle 1 abgelegt" + alone,
                entry=f"Primfaktor {low} der ersten Zahl, untere Reihe, Stelle 1")
     run.focus_after("Tab to the next tile", ["Tab"], f"Primfaktor {high} der ersten Zahl, obere Reihe, Stelle 2")
     run.spoken("a tile picked up", ["space"], f"Primfaktor {high} aufgenommen")

@@ -155,7 +155,8 @@ class TestTileKeyboard : public QObject
     }
 
     // A pupil who sorts by keyboard hears each step: picked up, at a row's height, put down where, or
-    // back where it was.
+    // back where it was; and at the target row's height, which factor of the other number the tile
+    // stands under or over, and when a row is complete.
     void tilesSayWhatHappensToThem()
     {
         struct Step
@@ -167,15 +168,17 @@ class TestTileKeyboard : public QObject
             QString said;
         };
         const auto space = Qt::Key_Space;
+        const QString alone = QStringLiteral(", allein, kein Primfaktor der zweiten Zahl darunter");
         const QList<Step> steps{
             {0, 2, {space}, QStringLiteral("Primfaktor 3 aufgenommen")},
-            {0, 2, {Qt::Key_Down}, QStringLiteral("auf Höhe der unteren Reihe")},
-            {0, 2, {space}, QStringLiteral("Primfaktor 3 in der unteren Reihe an Stelle 1 abgelegt")},
+            {0, 2, {Qt::Key_Down}, QStringLiteral("auf Höhe der unteren Reihe") + alone},
+            {0, 2, {space}, QStringLiteral("Primfaktor 3 in der unteren Reihe an Stelle 1 abgelegt") + alone},
             {0,
              0,
              {space, Qt::Key_Down, space},
-             QStringLiteral("Primfaktor 2 aufgenommen. auf Höhe der unteren Reihe. "
-                            "Primfaktor 2 in der unteren Reihe an Stelle 1 abgelegt")},
+             QStringLiteral("Primfaktor 2 aufgenommen. auf Höhe der unteren Reihe%1. "
+                            "Primfaktor 2 in der unteren Reihe an Stelle 1 abgelegt%1")
+                 .arg(alone)},
             {0,
              1,
              {space, space},
@@ -185,11 +188,31 @@ class TestTileKeyboard : public QObject
              {space, Qt::Key_Up},
              QStringLiteral("Primfaktor 3 aufgenommen. auf Höhe der oberen Reihe")},
             {0, 2, {space}, QStringLiteral("Ablegen nicht möglich, zurück in der unteren Reihe")},
+            // The red tiles say which blue factor stands over them, each time that changes.
             {1,
              0,
              {space, Qt::Key_Down, Qt::Key_Escape},
+             QStringLiteral("Primfaktor 2 aufgenommen. auf Höhe der unteren Reihe, unter Primfaktor 2 der "
+                            "ersten Zahl. zurück in der oberen Reihe")},
+            {1,
+             1,
+             {space, Qt::Key_Down},
+             QStringLiteral("Primfaktor 3 aufgenommen. auf Höhe der unteren Reihe, allein, kein Primfaktor "
+                            "der ersten Zahl darüber")},
+            {1, 1, {Qt::Key_Left}, QStringLiteral("unter Primfaktor 2 der ersten Zahl")},
+            {1, 1, {Qt::Key_Left}, QString()},
+            {1,
+             1,
+             {space},
+             QStringLiteral("Primfaktor 3 in der unteren Reihe an Stelle 1 abgelegt, unter Primfaktor 2 der "
+                            "ersten Zahl")},
+            {0,
+             1,
+             {space, Qt::Key_Down, space},
              QStringLiteral(
-                 "Primfaktor 2 aufgenommen. auf Höhe der unteren Reihe. zurück in der oberen Reihe")},
+                 "Primfaktor 2 aufgenommen. auf Höhe der unteren Reihe%1. Primfaktor 2 in der unteren "
+                 "Reihe an Stelle 2 abgelegt%1. Alle Primfaktoren der ersten Zahl sind abgelegt")
+                 .arg(alone)},
         };
         announcements().clear();
         OpenTable f;
@@ -203,10 +226,12 @@ class TestTileKeyboard : public QObject
                                                              : QString();
                 f.key(key, text);
             }
+            QCoreApplication::processEvents();
             QTRY_COMPARE(announcements().join(QStringLiteral(". ")), step.said);
             announcements().clear();
         }
-        QCOMPARE(f.targetRow(0), (QList<int>{0, 2}));
+        QCOMPARE(f.targetRow(0), (QList<int>{0, 1, 2}));
+        QCOMPARE(f.targetRow(1), (QList<int>{1}));
         QCOMPARE(f.misnamedTiles(), QStringList());
     }
 
