@@ -15,4 +15,14 @@ class TMemo : public QPlainTextEdit
 
     void setColors(const QColor &background, const QColor &text);
     void setLines(const QStringList &lines);
+
+  protected:
+    bool event(QEvent *event) override;
+
+  private:
+    // The palette gets the colours the look paints for the designed ones.
+    void applyColors();
+
+    QColor m_background;
+    QColor m_text;
 };
