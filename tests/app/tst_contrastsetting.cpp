@@ -1,0 +1,187 @@
+// The look is the one the teacher or the desktop asks for: the option and the environment variable
+// at start, GNOME's settings (read through gsettings from a key file of the test's own), the GTK theme
+// and KDE's colour scheme; and it follows the desktop's setting when the platform reports a change.
+#include "desktop/contrastsetting.h"
+#include "support/formfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(std::optional<ContrastColors>)
+
+namespace {
+// A home of the test's own: GNOME's settings in a key file and KDE's kdeglobals under it, nothing of
+// the desktop the test runs on.
+struct DesktopSettings
+{
+    DesktopSettings()
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+        qputenv("GSETTINGS_BACKEND", "keyfile");
+        qunsetenv("GTK_THEME");
+        qunsetenv(kHighContrastVariable);
+    }
+    ~DesktopSettings()
+    {
+        qunsetenv("GTK_THEME");
+        qunsetenv(kHighContrastVariable);
+    }
+
+    void write(const QString &file, const QString &content) const
+    {
+        QDir(home.path()).mkpath(QFileInfo(file).path());
+        QFile out(home.filePath(file));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
+            qFatal("cannot write %s", qPrintable(out.fileName()));
+        out.write(content.toUtf8());
+    }
+
+    QTemporaryDir home;
+};
+
+bool gnomeSchemasReadable()
+{
+    const QString gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
+    if (gsettings.isEmpty())
+        return false;
+    QProcess keys;
+    keys.start(gsettings, {QStringLiteral("list-keys"), QStringLiteral("org.gnome.desktop.a11y.interface")});
+    return keys.waitForFinished() && keys.exitStatus() == QProcess::NormalExit && keys.exitCode() == 0;
+}
+
+const std::optional<ContrastColors> kDesigned;
+const std::optional<ContrastColors> kBlackOnWhite = builtInContrastColors(false);
+const std::optional<ContrastColors> kWhiteOnBlack = builtInContrastColors(true);
+} // namespace
+
+class TestContrastSetting : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void lookIsTheOneAskedFor_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("gtkTheme");
+        QTest::addColumn<QString>("gnome");
+        QTest::addColumn<QString>("kde");
+        QTest::addColumn<std::optional<ContrastColors>>("look");
+        const QStringList none;
+        const QStringList option{QStringLiteral("zerlix"), QString::fromLatin1(kHighContrastOption)};
+        const QString gnomeHighContrast =
+            QStringLiteral("[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n");
+        const QString kdeHighContrast = QStringLiteral("[General]\nColorScheme=BreezeHighContrast\n");
+        QTest::newRow("nothing asks") << none << ""
+                                      << ""
+                                      << ""
+                                      << "" << kDesigned;
+        QTest::newRow("the option") << option << ""
+                                    << ""
+                                    << ""
+                                    << "" << kBlackOnWhite;
+        QTest::newRow("the variable") << none << "1"
+                                      << ""
+                                      << ""
+                                      << "" << kBlackOnWhite;
+        QTest::newRow("the variable at 0 overrides the desktop")
+            << option << "0"
+            << "HighContrast" << gnomeHighContrast << kdeHighContrast << kDesigned;
+        QTest::newRow("the option takes the desktop's colours") << option << ""
+                                                                << "HighContrastInverse"
+                                                                << ""
+                                                                << "" << kWhiteOnBlack;
+        QTest::newRow("GTK theme HighContrast") << none << ""
+                                                << "HighContrast"
+                                                << ""
+                                                << "" << kBlackOnWhite;
+        QTest::newRow("GTK theme HighContrastInverse") << none << ""
+                                                       << "HighContrastInverse"
+                                                       << ""
+                                                       << "" << kWhiteOnBlack;
+        QTest::newRow("a dark GTK theme") << none << ""
+                                          << "Adwaita:dark"
+                                          << ""
+                                          << "" << kDesigned;
+        QTest::newRow("GNOME's high-contrast key") << none << ""
+                                                   << "" << gnomeHighContrast << "" << kBlackOnWhite;
+        QTest::newRow("GNOME's high contrast in dark style")
+            << none << ""
+            << ""
+            << gnomeHighContrast +
+                   QStringLiteral("[org/gnome/desktop/interface]\ncolor-scheme='prefer-dark'\n")
+            << "" << kWhiteOnBlack;
+        QTest::newRow("GNOME's GTK theme")
+            << none << ""
+            << "" << QStringLiteral("[org/gnome/desktop/interface]\ngtk-theme='HighContrast'\n") << ""
+            << kBlackOnWhite;
+        QTest::newRow("GNOME's usual settings")
+            << none << ""
+            << "" << QStringLiteral("[org/gnome/desktop/interface]\ngtk-theme='Adwaita'\n") << ""
+            << kDesigned;
+        QTest::newRow("KDE's scheme in its own colours")
+            << none << ""
+            << ""
+            << ""
+            << kdeHighContrast +
+                   QStringLiteral("[Colors:Window]\nBackgroundNormal=255,255,224\nForegroundNormal=0,0,0\n")
+            << std::optional(contrastColorsOn(QColor(255, 255, 224), Qt::black));
+        QTest::newRow("KDE's scheme without colours") << none << ""
+                                                      << ""
+                                                      << "" << kdeHighContrast << kBlackOnWhite;
+        QTest::newRow("KDE's usual scheme")
+            << none << ""
+            << ""
+            << "" << QStringLiteral("[General]\nColorScheme=BreezeDark\n") << kDesigned;
+    }
+
+    void lookIsTheOneAskedFor()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, variable);
+        QFETCH(QString, gtkTheme);
+        QFETCH(QString, gnome);
+        QFETCH(QString, kde);
+        QFETCH(std::optional<ContrastColors>, look);
+        const DesktopSettings desktop;
+        if (!variable.isEmpty())
+            qputenv(kHighContrastVariable, variable.toUtf8());
+        if (!gtkTheme.isEmpty())
+            qputenv("GTK_THEME", gtkTheme.toUtf8());
+        if (!gnome.isEmpty()) {
+            if (!gnomeSchemasReadable())
+                QSKIP("gsettings or GNOME's schemas are not installed");
+            desktop.write(QStringLiteral("glib-2.0/settings/keyfile"), gnome);
+        }
+        if (!kde.isEmpty())
+            desktop.write(QStringLiteral("kdeglobals"), kde);
+        QCOMPARE(requestedContrast(arguments), look);
+    }
+
+    void windowsFollowTheDesktopsChange()
+    {
+        const DesktopSettings desktop;
+        FormFixture f;
+        followRequestedContrast();
+        QVERIFY(!look::highContrast());
+        const QColor designed = f.window()->grab().toImage().pixelColor(2, 2);
+
+        qputenv("GTK_THEME", "HighContrastInverse");
+        QEvent themeChanged(QEvent::ThemeChange);
+        QCoreApplication::sendEvent(f.window(), &themeChanged);
+        QTRY_VERIFY(look::highContrast());
+        QCOMPARE(f.window()->grab().toImage().pixelColor(2, 2), QColor(Qt::black));
+
+        qunsetenv("GTK_THEME");
+        QCoreApplication::sendEvent(f.window(), &themeChanged);
+        QTRY_VERIFY(!look::highContrast());
+        QCOMPARE(f.window()->grab().toImage().pixelColor(2, 2), designed);
+    }
+};
+
+QTEST_MAIN(TestContrastSetting)
+#include "tst_contrastsetting.moc"
