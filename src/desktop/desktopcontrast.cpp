@@ -6,7 +6,9 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
 #endif
 
 namespace {
@@ -36,40 +38,51 @@ std::optional<bool> highContrastName(QString name)
            name.contains(QLatin1String("dark"), Qt::CaseInsensitive);
 }
 
-// GNOME's settings are read through GLib's own command-line tool where it is installed, so the program
-// needs no GLib at run time and starts as before where there is no GNOME. Empty where unreadable.
-QString gnomeSetting(const QString &schema, const QString &key)
+struct GnomeKey
 {
+    const char *schema;
+    const char *key;
+};
+
+// GNOME's settings, read through GLib's own command-line tool, so that the program needs no GLib at run
+// time; only in a GNOME session, where they mean something, and all at once, so that start-up waits
+// for one call. An empty value where a key cannot be read.
+QStringList gnomeSettings(std::initializer_list<GnomeKey> keys)
+{
+    QStringList values;
 #if QT_CONFIG(process)
     const QString gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
-    if (gsettings.isEmpty())
-        return {};
-    constexpr int kWaitMilliseconds = 2000;
-    QProcess process;
-    process.start(gsettings, {QStringLiteral("get"), schema, key});
-    if (!process.waitForFinished(kWaitMilliseconds) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return {};
-    // Strings come quoted: 'HighContrast'.
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed().remove(u'\'');
-#else
-    Q_UNUSED(schema)
-    Q_UNUSED(key)
-    return {};
+    const bool gnomeSession =
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
+    if (!gsettings.isEmpty() && gnomeSession) {
+        std::vector<std::unique_ptr<QProcess>> calls;
+        for (const GnomeKey &key : keys) {
+            calls.push_back(std::make_unique<QProcess>());
+            calls.back()->start(gsettings, {QStringLiteral("get"), QString::fromLatin1(key.schema),
+                                            QString::fromLatin1(key.key)});
+        }
+        constexpr int kWaitMilliseconds = 2000;
+        for (const auto &call : calls) {
+            const bool read = call->waitForFinished(kWaitMilliseconds) &&
+                              call->exitStatus() == QProcess::NormalExit && call->exitCode() == 0;
+            // Strings come quoted: 'HighContrast'.
+            values << (read ? QString::fromUtf8(call->readAllStandardOutput()).trimmed().remove(u'\'')
+                            : QString());
+        }
+    }
 #endif
+    values.resize(qsizetype(keys.size()));
+    return values;
 }
 
 std::optional<ContrastColors> gnomeContrast()
 {
-    const QString desktopInterface = QStringLiteral("org.gnome.desktop.interface");
-    if (gnomeSetting(QStringLiteral("org.gnome.desktop.a11y.interface"), QStringLiteral("high-contrast")) ==
-        QLatin1String("true")) {
-        const bool dark =
-            gnomeSetting(desktopInterface, QStringLiteral("color-scheme")) == QLatin1String("prefer-dark");
-        return builtInContrastColors(dark);
-    }
-    if (const std::optional<bool> dark =
-            highContrastName(gnomeSetting(desktopInterface, QStringLiteral("gtk-theme"))))
+    const QStringList values = gnomeSettings({{"org.gnome.desktop.a11y.interface", "high-contrast"},
+                                              {"org.gnome.desktop.interface", "color-scheme"},
+                                              {"org.gnome.desktop.interface", "gtk-theme"}});
+    if (values[0] == QLatin1String("true"))
+        return builtInContrastColors(values[1] == QLatin1String("prefer-dark"));
+    if (const std::optional<bool> dark = highContrastName(values[2]))
         return builtInContrastColors(*dark);
     return std::nullopt;
 }

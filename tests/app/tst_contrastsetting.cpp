@@ -14,14 +14,15 @@
 Q_DECLARE_METATYPE(std::optional<ContrastColors>)
 
 namespace {
-// A home of the test's own: GNOME's settings in a key file and KDE's kdeglobals under it, nothing of
-// the desktop the test runs on.
+// A GNOME session with a home of the test's own: GNOME's settings in a key file and KDE's kdeglobals under it,
+// nothing of the desktop the test runs on.
 struct DesktopSettings
 {
     DesktopSettings()
     {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
         qputenv("GSETTINGS_BACKEND", "keyfile");
+        qputenv("XDG_CURRENT_DESKTOP", "GNOME");
         qunsetenv("GTK_THEME");
         qunsetenv(kHighContrastVariable);
     }
