@@ -14,8 +14,8 @@
 Q_DECLARE_METATYPE(std::optional<ContrastColors>)
 
 namespace {
-// A GNOME session with a home of the test's own: GNOME's settings in a key file and KDE's kdeglobals under it,
-// nothing of the desktop the test runs on.
+// A GNOME session with a home of the test's own: GNOME's settings in a key file and KDE's kdeglobals
+// under it, nothing of the desktop the test runs on.
 struct DesktopSettings
 {
     DesktopSettings()
