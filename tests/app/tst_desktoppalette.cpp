@@ -438,13 +438,28 @@ class TestDesktopPalette : public QObject
         useLook(look);
         Run run(Scene::TaskPosed);
         double ratio = 0;
+        // In the high-contrast look the buttons' borders stand out, and in the question the button with
+        // the focus from the other.
+        double border = std::numeric_limits<double>::max();
+        double focus = 0;
         // The box is looked at while it is open, and then closed.
-        const auto inspect = [&ratio] {
+        const auto inspect = [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
-            if (QTest::qWaitForWindowExposed(box))
+            if (QTest::qWaitForWindowExposed(box)) {
                 ratio = textContrast(box, box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
+                const QImage picture = box->grab().toImage();
+                const auto inside = [box, &picture](QWidget *button) {
+                    return picture.pixel(button->mapTo(box, QPoint(4, 4)));
+                };
+                QWidget *focused = box->focusWidget();
+                for (QAbstractButton *button : box->buttons()) {
+                    border = qMin(border, borderContrast(box, button));
+                    if (focused && button != focused)
+                        focus = contrast(inside(button), inside(focused));
+                }
+            }
             box->close();
         };
         bool closed = false;
@@ -458,6 +473,11 @@ class TestDesktopPalette : public QObject
         inspect();
         QTRY_VERIFY(closed);
         QVERIFY2(ratio >= (highContrast(look) ? kHighContrast : kReadable), qPrintable(ratioText(ratio)));
+        if (highContrast(look)) {
+            QVERIFY2(border >= kVisibleBorder, qPrintable(QStringLiteral("border ") + ratioText(border)));
+            if (question)
+                QVERIFY2(focus >= kVisibleBorder, qPrintable(QStringLiteral("focus ") + ratioText(focus)));
+        }
     }
 };
 
