@@ -1,8 +1,8 @@
 #include "desktopcontrast.h"
 
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
 #include <windows.h>
-#else
+#elif !defined(Q_OS_WASM)
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -26,7 +26,7 @@ std::optional<ContrastColors> windowsContrast()
     };
     return contrastColorsOn(systemColor(COLOR_WINDOW), systemColor(COLOR_WINDOWTEXT));
 }
-#else
+#elif !defined(Q_OS_WASM)
 // A theme or colour scheme named for high contrast ("HighContrast", "HighContrastInverse",
 // "BreezeHighContrast", "High Contrast Dark"): whether it is dark, or nullopt for any other name.
 std::optional<bool> highContrastName(QString name)
@@ -50,7 +50,6 @@ struct GnomeKey
 QStringList gnomeSettings(std::initializer_list<GnomeKey> keys)
 {
     QStringList values;
-#if QT_CONFIG(process)
     const QString gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
     const bool gnomeSession =
         qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
@@ -70,7 +69,6 @@ QStringList gnomeSettings(std::initializer_list<GnomeKey> keys)
                             : QString());
         }
     }
-#endif
     values.resize(qsizetype(keys.size()));
     return values;
 }
@@ -114,8 +112,11 @@ std::optional<ContrastColors> kdeContrast()
 
 std::optional<ContrastColors> desktopContrast()
 {
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
     return windowsContrast();
+#elif defined(Q_OS_WASM)
+    // A browser tells its contrast setting to the page, not to the program.
+    return std::nullopt;
 #else
     if (const std::optional<bool> dark = highContrastName(qEnvironmentVariable("GTK_THEME")))
         return builtInContrastColors(*dark);
