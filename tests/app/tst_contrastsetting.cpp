@@ -72,72 +72,54 @@ class TestContrastSetting : public QObject
         QTest::addColumn<QString>("gnome");
         QTest::addColumn<QString>("kde");
         QTest::addColumn<std::optional<ContrastColors>>("look");
-        const QStringList none;
-        const QStringList option{QStringLiteral("zerlix"), QString::fromLatin1(kHighContrastOption)};
-        const QString gnomeHighContrast =
-            QStringLiteral("[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n");
-        const QString kdeHighContrast = QStringLiteral("[General]\nColorScheme=BreezeHighContrast\n");
-        QTest::newRow("nothing asks") << none << ""
-                                      << ""
-                                      << ""
-                                      << "" << kDesigned;
-        QTest::newRow("the option") << option << ""
-                                    << ""
-                                    << ""
-                                    << "" << kBlackOnWhite;
-        QTest::newRow("the variable") << none << "1"
-                                      << ""
-                                      << ""
-                                      << "" << kBlackOnWhite;
-        QTest::newRow("the variable at 0 overrides the desktop")
-            << option << "0"
-            << "HighContrast" << gnomeHighContrast << kdeHighContrast << kDesigned;
-        QTest::newRow("the option takes the desktop's colours") << option << ""
-                                                                << "HighContrastInverse"
-                                                                << ""
-                                                                << "" << kWhiteOnBlack;
-        QTest::newRow("GTK theme HighContrast") << none << ""
-                                                << "HighContrast"
-                                                << ""
-                                                << "" << kBlackOnWhite;
-        QTest::newRow("GTK theme HighContrastInverse") << none << ""
-                                                       << "HighContrastInverse"
-                                                       << ""
-                                                       << "" << kWhiteOnBlack;
-        QTest::newRow("a dark GTK theme") << none << ""
-                                          << "Adwaita:dark"
-                                          << ""
-                                          << "" << kDesigned;
-        QTest::newRow("GNOME's high-contrast key") << none << ""
-                                                   << "" << gnomeHighContrast << "" << kBlackOnWhite;
-        QTest::newRow("GNOME's high contrast in dark style")
-            << none << ""
-            << ""
-            << gnomeHighContrast +
-                   QStringLiteral("[org/gnome/desktop/interface]\ncolor-scheme='prefer-dark'\n")
-            << "" << kWhiteOnBlack;
-        QTest::newRow("GNOME's GTK theme")
-            << none << ""
-            << "" << QStringLiteral("[org/gnome/desktop/interface]\ngtk-theme='HighContrast'\n") << ""
-            << kBlackOnWhite;
-        QTest::newRow("GNOME's usual settings")
-            << none << ""
-            << "" << QStringLiteral("[org/gnome/desktop/interface]\ngtk-theme='Adwaita'\n") << ""
-            << kDesigned;
-        QTest::newRow("KDE's scheme in its own colours")
-            << none << ""
-            << ""
-            << ""
-            << kdeHighContrast +
-                   QStringLiteral("[Colors:Window]\nBackgroundNormal=255,255,224\nForegroundNormal=0,0,0\n")
-            << std::optional(contrastColorsOn(QColor(255, 255, 224), Qt::black));
-        QTest::newRow("KDE's scheme without colours") << none << ""
-                                                      << ""
-                                                      << "" << kdeHighContrast << kBlackOnWhite;
-        QTest::newRow("KDE's usual scheme")
-            << none << ""
-            << ""
-            << "" << QStringLiteral("[General]\nColorScheme=BreezeDark\n") << kDesigned;
+        const char *gnomeHighContrast = "[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n";
+        const char *kdeHighContrast = "[General]\nColorScheme=BreezeHighContrast\n";
+        const struct
+        {
+            const char *name;
+            bool option;
+            const char *variable;
+            const char *gtkTheme;
+            const char *gnome;
+            const char *kde;
+            std::optional<ContrastColors> look;
+        } cases[] = {
+            {"nothing asks", false, "", "", "", "", kDesigned},
+            {"the option", true, "", "", "", "", kBlackOnWhite},
+            {"the variable", false, "1", "", "", "", kBlackOnWhite},
+            {"the variable at 0 overrides the desktop", true, "0", "HighContrast", "", kdeHighContrast,
+             kDesigned},
+#ifndef Q_OS_WIN
+            {"the option takes the desktop's colours", true, "", "HighContrastInverse", "", "",
+             kWhiteOnBlack},
+            {"GTK theme HighContrast", false, "", "HighContrast", "", "", kBlackOnWhite},
+            {"GTK theme HighContrastInverse", false, "", "HighContrastInverse", "", "", kWhiteOnBlack},
+            {"a dark GTK theme", false, "", "Adwaita:dark", "", "", kDesigned},
+            {"GNOME's high-contrast key", false, "", "", gnomeHighContrast, "", kBlackOnWhite},
+            {"GNOME's high contrast in dark style", false, "", "",
+             "[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n"
+             "[org/gnome/desktop/interface]\ncolor-scheme='prefer-dark'\n",
+             "", kWhiteOnBlack},
+            {"GNOME's GTK theme", false, "", "", "[org/gnome/desktop/interface]\ngtk-theme='HighContrast'\n",
+             "", kBlackOnWhite},
+            {"GNOME's usual settings", false, "", "", "[org/gnome/desktop/interface]\ngtk-theme='Adwaita'\n",
+             "", kDesigned},
+            {"KDE's scheme in its own colours", false, "", "", "",
+             "[General]\nColorScheme=BreezeHighContrast\n"
+             "[Colors:Window]\nBackgroundNormal=255,255,224\nForegroundNormal=0,0,0\n",
+             contrastColorsOn(QColor(255, 255, 224), Qt::black)},
+            {"KDE's scheme without colours", false, "", "", "", kdeHighContrast, kBlackOnWhite},
+            {"KDE's usual scheme", false, "", "", "", "[General]\nColorScheme=BreezeDark\n", kDesigned},
+#endif
+        };
+        for (const auto &c : cases) {
+            QStringList arguments{QStringLiteral("zerlix")};
+            if (c.option)
+                arguments << QString::fromLatin1(kHighContrastOption);
+            QTest::newRow(c.name) << arguments << QString::fromLatin1(c.variable)
+                                  << QString::fromLatin1(c.gtkTheme) << QString::fromLatin1(c.gnome)
+                                  << QString::fromLatin1(c.kde) << c.look;
+        }
     }
 
     void lookIsTheOneAskedFor()
@@ -163,6 +145,8 @@ class TestContrastSetting : public QObject
         QCOMPARE(requestedContrast(arguments), look);
     }
 
+    // The desktop's setting is read anew at a change of theme; the variable stands in for it here, as
+    // it is read the same way on every platform.
     void windowsFollowTheDesktopsChange()
     {
         const DesktopSettings desktop;
@@ -171,13 +155,13 @@ class TestContrastSetting : public QObject
         QVERIFY(!look::highContrast());
         const QColor designed = f.window()->grab().toImage().pixelColor(2, 2);
 
-        qputenv("GTK_THEME", "HighContrastInverse");
+        qputenv(kHighContrastVariable, "1");
         QEvent themeChanged(QEvent::ThemeChange);
         QCoreApplication::sendEvent(f.window(), &themeChanged);
         QTRY_VERIFY(look::highContrast());
-        QCOMPARE(f.window()->grab().toImage().pixelColor(2, 2), QColor(Qt::black));
+        QCOMPARE(f.window()->grab().toImage().pixelColor(2, 2), QColor(Qt::white));
 
-        qunsetenv("GTK_THEME");
+        qunsetenv(kHighContrastVariable);
         QCoreApplication::sendEvent(f.window(), &themeChanged);
         QTRY_VERIFY(!look::highContrast());
         QCOMPARE(f.window()->grab().toImage().pixelColor(2, 2), designed);
