@@ -72,7 +72,6 @@ class TestContrastSetting : public QObject
         QTest::addColumn<QString>("gnome");
         QTest::addColumn<QString>("kde");
         QTest::addColumn<std::optional<ContrastColors>>("look");
-        const char *gnomeHighContrast = "[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n";
         const char *kdeHighContrast = "[General]\nColorScheme=BreezeHighContrast\n";
         const struct
         {
@@ -95,7 +94,8 @@ class TestContrastSetting : public QObject
             {"GTK theme HighContrast", false, "", "HighContrast", "", "", kBlackOnWhite},
             {"GTK theme HighContrastInverse", false, "", "HighContrastInverse", "", "", kWhiteOnBlack},
             {"a dark GTK theme", false, "", "Adwaita:dark", "", "", kDesigned},
-            {"GNOME's high-contrast key", false, "", "", gnomeHighContrast, "", kBlackOnWhite},
+            {"GNOME's high-contrast key", false, "", "",
+             "[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n", "", kBlackOnWhite},
             {"GNOME's high contrast in dark style", false, "", "",
              "[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n"
              "[org/gnome/desktop/interface]\ncolor-scheme='prefer-dark'\n",
