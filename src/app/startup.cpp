@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "app/identity.h"
 #include "desktop/accessibility.h"
+#include "desktop/contrastsetting.h"
 #include "desktop/formwindow.h"
 #include "desktop/germantexts.h"
 #include "desktop/windowactivation.h"
@@ -19,6 +20,7 @@ std::unique_ptr<TForm1> startZerlix(Environment environment)
     installAccessibility();
     keepWindowsActiveWithoutWindowManager();
     scaleWindowsToFitScreen(TForm::kDesignedSize);
+    followRequestedContrast();
 
     auto Form1 = std::make_unique<TForm1>(std::move(environment));
     Form1->show();

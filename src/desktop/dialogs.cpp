@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
 #include "formwindow.h"
+#include "widgets/look.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -48,6 +49,16 @@ QString wrappable(const QString &text)
 // Shows the box and returns; `closed` runs when the pupil has closed it, and the box goes.
 void openModal(QMessageBox *box, std::function<void()> closed)
 {
+    // The box's colours come from the application's palette; Qt's styles draw its buttons' borders
+    // too faint for the high-contrast look, so these are drawn in the ink, and the one with the focus
+    // inverted, as a tile with the focus is.
+    if (look::highContrast()) {
+        const ContrastColors &colors = look::contrastColors();
+        box->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: 2px solid %1; "
+                                          "padding: 3px 12px; min-width: 60px; }"
+                                          "QPushButton:focus { color: %2; background: %1; }")
+                               .arg(colors.ink.name(), colors.ground.name()));
+    }
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     QObject::connect(box, &QDialog::finished, box, [box, closed = std::move(closed)] {

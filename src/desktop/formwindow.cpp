@@ -2,6 +2,7 @@
 
 #include "widgets/fonts.h"
 #include "widgets/layoutcolors.h"
+#include "widgets/look.h"
 #include "widgets/svgpictures.h"
 #include "windowframe.h"
 
@@ -17,12 +18,24 @@ TForm::TForm(const QString &name, QWidget *parent) : QWidget(parent, kFormWindow
 {
     setObjectName(name);
     setFixedSize(kDesignedSize);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colorFromBgr(Bgr::panel));
-    setPalette(pal);
+    applyColors();
     setAutoFillBackground(true);
     setFont(uiFont(11));
     setWindowIcon(svgIcon(QStringLiteral(":/pictures/icon.svg")));
+}
+
+void TForm::applyColors()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, look::surface(colorFromBgr(Bgr::panel)));
+    setPalette(pal);
+}
+
+bool TForm::event(QEvent *event)
+{
+    if (event->type() == look::changeEvent())
+        applyColors();
+    return QWidget::event(event);
 }
 
 void TForm::setVisible(bool visible)

@@ -17,7 +17,13 @@ class TForm : public QWidget
     // Places the window before the window system has it, so that the position is the frame's.
     void setVisible(bool visible) override;
 
+  protected:
+    bool event(QEvent *event) override;
+
   private:
+    // The panel colour as the look paints it.
+    void applyColors();
+
     bool m_placed = false;
 };
 

@@ -1,5 +1,6 @@
 #include "tapheadlabel.h"
 
+#include "look.h"
 #include "stacking.h"
 
 #include <QFontInfo>
@@ -116,7 +117,11 @@ void TAPHeadLabel::paintEvent(QPaintEvent *)
     QLinearGradient gradient(0, 0.5, 0, height() - 0.5);
     gradient.setColorAt(0, m_startColor);
     gradient.setColorAt(1, m_endColor);
-    painter.fillRect(rect(), gradient);
+    // The gradient is decoration: the high-contrast look leaves the plain ground behind the text.
+    if (look::highContrast())
+        painter.fillRect(rect(), look::contrastColors().ground);
+    else
+        painter.fillRect(rect(), gradient);
 
     // Text longer than the widget is cut off at its edge rather than elided.
     const int flags = Qt::TextSingleLine | Qt::TextDontClip;
@@ -124,12 +129,12 @@ void TAPHeadLabel::paintEvent(QPaintEvent *)
     if (m_alignment & Qt::AlignLeft)
         captionRect.setLeft(captionInset);
     painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(look::text(palette().color(QPalette::WindowText)));
     painter.drawText(captionRect, flags | int(m_alignment), m_text);
 
     if (!m_subCaption.isEmpty()) {
         painter.setFont(subCaptionFont());
-        painter.setPen(m_subCaptionColor);
+        painter.setPen(look::text(m_subCaptionColor));
         painter.drawText(rect().adjusted(0, 0, -m_subCaptionMargin, 0),
                          flags | Qt::AlignRight | Qt::AlignVCenter, m_subCaption);
     }

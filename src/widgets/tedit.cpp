@@ -1,6 +1,7 @@
 #include "tedit.h"
 
 #include "keyfilter.h"
+#include "look.h"
 #include "stacking.h"
 
 #include <QKeyEvent>
@@ -20,10 +21,23 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 
 void TEdit::setColor(const QColor &color)
 {
+    m_color = color;
+    applyColors();
+}
+
+void TEdit::applyColors()
+{
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, color);
-    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::Base, look::surface(m_color));
+    pal.setColor(QPalette::Text, look::text(Qt::black));
     setPalette(pal);
+}
+
+bool TEdit::event(QEvent *event)
+{
+    if (event->type() == look::changeEvent())
+        applyColors();
+    return QLineEdit::event(event);
 }
 
 namespace {
@@ -116,8 +130,14 @@ void TEdit::inputMethodEvent(QInputMethodEvent *event)
 void TEdit::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
-    // A sunken two-pixel frame.
     QPainter p(this);
+    if (look::highContrast()) {
+        // The two pixels of the frame in the ink.
+        p.setPen(QPen(look::text(Qt::black), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        return;
+    }
+    // A sunken two-pixel frame.
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(QColor(128, 128, 128));
     p.drawLine(r.bottomLeft(), r.topLeft());

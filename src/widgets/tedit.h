@@ -30,12 +30,17 @@ class TEdit : public QLineEdit
     void characterTyped(QChar &key);
 
   protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
   private:
+    // The palette gets the colours the look paints for the designed ones.
+    void applyColors();
     // What of the typed text the filter lets through; nothing if the filter closed the entry.
     std::optional<QString> filterTyped(const QString &typed);
     bool filtered() const;
+
+    QColor m_color;
 };

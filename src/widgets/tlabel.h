@@ -20,6 +20,15 @@ class TLabel : public QLabel
     void setTextColor(const QColor &color);
     void setText(const QString &text);
 
+  protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
   private:
+    // The palette gets the colours the look paints for the designed ones.
+    void applyColors();
+
     bool m_autoSize = false;
+    QColor m_textColor;
+    QColor m_background;
 };

@@ -1,5 +1,6 @@
 #include "tmemo.h"
 
+#include "look.h"
 #include "stacking.h"
 
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
@@ -18,10 +19,24 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
 
 void TMemo::setColors(const QColor &background, const QColor &text)
 {
+    m_background = background;
+    m_text = text;
+    applyColors();
+}
+
+void TMemo::applyColors()
+{
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, background);
-    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::Base, look::surface(m_background));
+    pal.setColor(QPalette::Text, look::text(m_text));
     setPalette(pal);
+}
+
+bool TMemo::event(QEvent *event)
+{
+    if (event->type() == look::changeEvent())
+        applyColors();
+    return QPlainTextEdit::event(event);
 }
 
 void TMemo::setLines(const QStringList &lines)

@@ -21,6 +21,14 @@ class TMemo : public QPlainTextEdit
     QString gapWord() const { return m_gapWord; }
     void setGapWord(const QString &word) { m_gapWord = word; }
 
+  protected:
+    bool event(QEvent *event) override;
+
   private:
+    // The palette gets the colours the look paints for the designed ones.
+    void applyColors();
+
+    QColor m_background;
+    QColor m_text;
     QString m_gapWord;
 };

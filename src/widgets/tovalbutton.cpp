@@ -1,6 +1,7 @@
 #include "tovalbutton.h"
 
 #include "layoutcolors.h"
+#include "look.h"
 #include "stacking.h"
 #include "svgpictures.h"
 
@@ -68,13 +69,8 @@ bool TOvalButton::hitButton(const QPoint &pos) const
     return (d.x() * d.x()) / (rx * rx) + (d.y() * d.y()) / (ry * ry) <= 1.0;
 }
 
-void TOvalButton::paintEvent(QPaintEvent *)
+void TOvalButton::paintRaisedOval(QPainter &p, const QRectF &oval, bool pressed) const
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const bool pressed = isDown();
-    const QRectF oval = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-
     // Raised look: a light upper and a dark lower rim around a softly lit face; reversed while pressed.
     QLinearGradient rim(oval.topLeft(), oval.bottomLeft());
     rim.setColorAt(0.0, pressed ? QColor(96, 96, 96) : Qt::white);
@@ -88,6 +84,24 @@ void TOvalButton::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(face);
     p.drawEllipse(oval.adjusted(2, 2, -2, -2));
+}
+
+void TOvalButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool pressed = isDown();
+    const QRectF oval = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QColor ink = look::text(palette().color(QPalette::ButtonText));
+    if (look::highContrast()) {
+        // The ground inside a rim of ink, drawn thicker while pressed.
+        const qreal rim = pressed ? 3 : 2;
+        p.setPen(QPen(ink, rim));
+        p.setBrush(look::contrastColors().ground);
+        p.drawEllipse(QRectF(rect()).adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2));
+    } else {
+        paintRaisedOval(p, oval, pressed);
+    }
 
     const QPointF shift = pressed ? QPointF(1, 1) : QPointF(0, 0);
     const QSizeF glyph = glyphSize();
@@ -106,7 +120,7 @@ void TOvalButton::paintEvent(QPaintEvent *)
         m_renderer->render(&p, target);
     }
     const QRectF textRect(QPointF(right - contentWidth, 0) + shift, QSizeF(textWidth + 1, height()));
-    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Mid));
+    p.setPen(isEnabled() || look::highContrast() ? ink : palette().color(QPalette::Mid));
     p.setFont(font());
     p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
 }

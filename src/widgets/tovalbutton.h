@@ -40,6 +40,7 @@ class TOvalButton : public QAbstractButton
 
   private:
     QSizeF glyphSize() const;
+    void paintRaisedOval(QPainter &p, const QRectF &oval, bool pressed) const;
 
     QColor m_color;
     QString m_glyph;

@@ -1,5 +1,6 @@
 #include "tpanel.h"
 
+#include "look.h"
 #include "stacking.h"
 
 #include <QKeyEvent>
@@ -69,6 +70,10 @@ void TPanel::setBevels(Bevel inner, Bevel outer)
 
 void TPanel::paintEvent(QPaintEvent *)
 {
+    if (look::highContrast()) {
+        paintInContrast();
+        return;
+    }
     QPainter p(this);
     p.fillRect(rect(), m_color);
     QRect area = drawBevel(p, rect(), m_outer);
@@ -84,6 +89,33 @@ void TPanel::paintEvent(QPaintEvent *)
         p.setPen(QPen(m_textColor, 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+// Each bevel becomes a one-pixel frame in the text's ink. A number's tile is framed in its number's line,
+// and one the pupil reached with Tab shows the focus inverted: its ink fills it, its text takes the ground.
+void TPanel::paintInContrast()
+{
+    QPainter p(this);
+    const int frameWidth = int(m_outer != Bevel::None) + int(m_inner != Bevel::None);
+    const Qt::PenStyle numberLine = look::numberLine(m_textColor);
+    QColor fill = look::surface(m_color);
+    QColor ink = look::text(m_textColor);
+    if (hasFocus() && m_focusFrame)
+        std::swap(fill, ink);
+    p.fillRect(rect(), fill);
+    if (frameWidth > 0) {
+        const qreal inset = frameWidth / 2.0;
+        p.setPen(QPen(ink, frameWidth, numberLine == Qt::NoPen ? Qt::SolidLine : numberLine, Qt::FlatCap,
+                      Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    }
+    if (!m_text.isEmpty()) {
+        p.setPen(ink);
+        p.setFont(font());
+        p.drawText(rect().adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth),
+                   int(m_alignment | Qt::AlignVCenter) | Qt::TextSingleLine, m_text);
     }
 }
 

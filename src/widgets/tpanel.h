@@ -59,6 +59,8 @@ class TPanel : public QWidget
     void focusOutEvent(QFocusEvent *event) override;
 
   private:
+    void paintInContrast();
+
     QString m_text;
     QColor m_color;
     // The designed caption colour, kept apart from the palette so that a desktop's palette (a dark

@@ -1,5 +1,6 @@
 #include "tshape.h"
 
+#include "look.h"
 #include "stacking.h"
 
 #include <QPainter>
@@ -27,8 +28,8 @@ void TShape::paintEvent(QPaintEvent *)
     QPainter p(this);
     const bool outlined = m_pen.isValid();
     const QRectF box = outlined ? QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5) : QRectF(rect());
-    p.setPen(outlined ? QPen(m_pen, 1) : QPen(Qt::NoPen));
-    p.setBrush(m_brush);
+    p.setPen(outlined ? QPen(look::surface(m_pen), 1) : QPen(Qt::NoPen));
+    p.setBrush(look::surface(m_brush));
     if (m_kind == Kind::Circle) {
         p.setRenderHint(QPainter::Antialiasing);
         p.drawEllipse(box);

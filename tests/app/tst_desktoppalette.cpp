@@ -1,9 +1,12 @@
 // The layout fixes the colours of its panels and of its texts, so a desktop's palette (a dark theme)
 // must leave every designed text readable on the rendered windows; the message boxes follow the
-// desktop and stay readable in it.
+// desktop and stay readable in it. The high-contrast look makes every text strong enough for
+// low vision and a projector, whatever the desktop's palette, and gives the borders and the focus
+// contrast enough to be seen.
 #include "desktop/dialogs.h"
 #include "info/forminfo.h"
 #include "support/formfixture.h"
+#include "widgets/look.h"
 #include "widgets/tedit.h"
 #include "widgets/tovalbutton.h"
 
@@ -13,6 +16,7 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 namespace {
 // The palette that the GTK platform theme hands to Qt on a desktop in the dark style (Adwaita:dark).
@@ -43,10 +47,58 @@ QPalette darkDesktopPalette()
     return palette;
 }
 
-// Sets the desktop's palette as a platform theme does, before any window is made.
-void useDesktopPalette(bool dark)
+// The designed look on a desktop's palette, or the high-contrast look in its built-in colours.
+enum class Look
 {
-    QApplication::setPalette(dark ? darkDesktopPalette() : QApplication::style()->standardPalette());
+    DesignedOnDarkDesktop,
+    DesignedOnLightDesktop,
+    BlackOnWhite,
+    WhiteOnBlack
+};
+
+// Sets the desktop's palette as a platform theme does, and the look, before any window is made. The
+// high-contrast look is put over the dark desktop's palette, which must not show through.
+void useLook(Look chosen)
+{
+    look::setHighContrast(std::nullopt);
+    QApplication::setPalette(chosen == Look::DesignedOnLightDesktop ? QApplication::style()->standardPalette()
+                                                                    : darkDesktopPalette());
+    if (chosen == Look::BlackOnWhite || chosen == Look::WhiteOnBlack)
+        look::setHighContrast(builtInContrastColors(chosen == Look::WhiteOnBlack));
+}
+
+const char *lookName(Look chosen)
+{
+    switch (chosen) {
+    case Look::DesignedOnDarkDesktop:
+        return "dark palette";
+    case Look::DesignedOnLightDesktop:
+        return "light palette";
+    case Look::BlackOnWhite:
+        return "high contrast black on white";
+    case Look::WhiteOnBlack:
+        return "high contrast white on black";
+    }
+    return "";
+}
+
+bool highContrast(Look chosen)
+{
+    return chosen == Look::BlackOnWhite || chosen == Look::WhiteOnBlack;
+}
+
+constexpr Look kLooks[] = {Look::DesignedOnDarkDesktop, Look::DesignedOnLightDesktop, Look::BlackOnWhite,
+                           Look::WhiteOnBlack};
+
+// The minimum contrast of text that readability guidelines ask for, the enhanced contrast of the
+// high-contrast look, and the contrast a border or the focus needs to be seen.
+constexpr double kReadable = 4.5;
+constexpr double kHighContrast = 7;
+constexpr double kVisibleBorder = 3;
+
+QString ratioText(double ratio)
+{
+    return QStringLiteral("contrast %1:1").arg(ratio, 0, 'f', 2);
 }
 
 // Relative luminance and contrast ratio as the readability guidelines (WCAG 2) define them.
@@ -71,11 +123,13 @@ double contrast(QRgb a, QRgb b)
 // The strongest of them is the text's own colour against its background; 0 if no pixel changed.
 double textContrast(QWidget *window, QWidget *control)
 {
+    // The info texts and the table's hint are text boxes, whose text is their plain text.
+    const char *property = control->metaObject()->indexOfProperty("text") >= 0 ? "text" : "plainText";
     const QImage withText = window->grab().toImage();
-    const QVariant text = control->property("text");
-    control->setProperty("text", QString());
+    const QVariant text = control->property(property);
+    control->setProperty(property, QString());
     const QImage withoutText = window->grab().toImage();
-    control->setProperty("text", text);
+    control->setProperty(property, text);
 
     const qreal ratio = withText.devicePixelRatio();
     const QRectF logical(control->mapTo(window, QPoint()), control->size());
@@ -91,6 +145,54 @@ double textContrast(QWidget *window, QWidget *control)
         }
     }
     return strongest;
+}
+
+// The weakest of the four sides of a control's border against what lies just outside it: on each side
+// the middle's outer two pixels, the stronger of them against the pixel beyond.
+double borderContrast(QWidget *window, QWidget *control)
+{
+    const QImage picture = window->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect box(control->mapTo(window, QPoint()), control->size());
+    const QPoint middle = box.center();
+    const struct
+    {
+        QPoint outside;
+        QPoint inward;
+    } sides[] = {{{box.left() - 1, middle.y()}, {1, 0}},
+                 {{box.right() + 1, middle.y()}, {-1, 0}},
+                 {{middle.x(), box.top() - 1}, {0, 1}},
+                 {{middle.x(), box.bottom() + 1}, {0, -1}}};
+    const auto pixel = [&picture, ratio](QPoint at) {
+        return picture.pixel((QPointF(at) * ratio).toPoint());
+    };
+    double weakest = std::numeric_limits<double>::max();
+    for (const auto &side : sides) {
+        const QRgb beyond = pixel(side.outside);
+        weakest = qMin(weakest, qMax(contrast(beyond, pixel(side.outside + side.inward)),
+                                     contrast(beyond, pixel(side.outside + 2 * side.inward))));
+    }
+    return weakest;
+}
+
+// Whether the longest line of ink in a control (a tile's frame, a label's underline) is broken, told by
+// lightness alone, as a pupil who does not tell colours apart sees it.
+bool inkLineBroken(QWidget *window, QWidget *control)
+{
+    const QImage picture = window->grab().toImage();
+    const QRgb ground = look::contrastColors().ground.rgb();
+    const QRect box = QRect(control->mapTo(window, QPoint()), control->size()) & picture.rect();
+    QList<bool> longest;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        QList<bool> row;
+        for (int x = box.left(); x <= box.right(); ++x)
+            row << (contrast(picture.pixel(x, y), ground) >= kVisibleBorder);
+        if (row.count(true) > longest.count(true))
+            longest = row;
+    }
+    const qsizetype first = longest.indexOf(true);
+    const qsizetype last = longest.lastIndexOf(true);
+    return first >= 0 && longest.mid(first, last - first + 1).contains(false);
 }
 
 enum class Scene
@@ -148,11 +250,10 @@ struct Run
     QWidget *window = f.window();
 };
 
-// The minimum contrast of text that readability guidelines ask for.
-constexpr double kReadable = 4.5;
 } // namespace
 
 Q_DECLARE_METATYPE(Scene)
+Q_DECLARE_METATYPE(Look)
 
 class TestDesktopPalette : public QObject
 {
@@ -161,16 +262,20 @@ class TestDesktopPalette : public QObject
   private slots:
     void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
 
-    void designedTextsStayReadable_data()
+    void cleanup() { look::setHighContrast(std::nullopt); }
+
+    void textsStayReadable_data()
     {
-        QTest::addColumn<bool>("dark");
+        QTest::addColumn<Look>("look");
         QTest::addColumn<Scene>("scene");
         QTest::addColumn<QString>("control");
+        // The designed colours leave a few texts too faint; only the high-contrast look makes them readable.
         const struct
         {
             const char *text;
             Scene scene;
             const char *control;
+            bool designedReadable = true;
         } texts[] = {
             {"task line", Scene::TaskPosed, "Label5"},
             {"OK", Scene::TaskPosed, "OvalButtonOk"},
@@ -193,52 +298,168 @@ class TestDesktopPalette : public QObject
             {"Nächste Aufgabe", Scene::AnswerAccepted, "OvalButtonNaechsteAufgabe"},
             {"Fenster schließen", Scene::InfoWindow, "OvalButtonFertig"},
             {"bzw.", Scene::InfoWindow, "Label1"},
+            {"task heading", Scene::TaskPosed, "Label4", false},
+            {"Start", Scene::TaskPosed, "Label1", false},
+            {"Ziel", Scene::TaskPosed, "Label2", false},
+            {"table hint", Scene::TableOpen, "Memo1", false},
+            {"tile of the second number", Scene::TableOpen, "PFaktor[1][0]", false},
+            {"table label of the second number", Scene::TableOpen, "LTab2", false},
+            {"tile of the first number", Scene::TableOpen, "PFaktor[0][0]"},
+            {"table label of the first number", Scene::TableOpen, "LTab1"},
+            {"Primfaktorentabelle in the introduction", Scene::InfoWindow, "Memo2", false},
+            {"credit line", Scene::InfoWindow, "APHeadLabel3", false},
         };
-        for (const bool dark : {true, false}) {
+        for (const Look chosen : kLooks) {
             for (const auto &t : texts) {
-                QTest::addRow("%s palette: %s", dark ? "dark" : "light", t.text)
-                    << dark << t.scene << QString::fromLatin1(t.control);
+                if (highContrast(chosen) || t.designedReadable)
+                    QTest::addRow("%s: %s", lookName(chosen), t.text)
+                        << chosen << t.scene << QString::fromLatin1(t.control);
             }
         }
     }
 
-    void designedTextsStayReadable()
+    void textsStayReadable()
     {
-        QFETCH(bool, dark);
+        QFETCH(Look, look);
         QFETCH(Scene, scene);
         QFETCH(QString, control);
-        useDesktopPalette(dark);
+        useLook(look);
         Run run(scene);
         auto *shown = run.window->findChild<QWidget *>(control);
         QVERIFY(shown && shown->isVisible());
         const double ratio = textContrast(run.window, shown);
-        QVERIFY2(ratio >= kReadable, qPrintable(QStringLiteral("contrast %1:1").arg(ratio, 0, 'f', 2)));
+        QVERIFY2(ratio >= (highContrast(look) ? kHighContrast : kReadable), qPrintable(ratioText(ratio)));
+    }
+
+    void bordersStandOutInHighContrast_data()
+    {
+        QTest::addColumn<Look>("look");
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<QString>("control");
+        const struct
+        {
+            const char *border;
+            Scene scene;
+            const char *control;
+        } borders[] = {
+            {"task panel", Scene::TaskPosed, "Panel2"},
+            {"answer entry", Scene::TaskPosed, "EErgebnis"},
+            {"OK", Scene::TaskPosed, "OvalButtonOk"},
+            {"tile", Scene::TableOpen, "PFaktor[0][0]"},
+            {"entry under the table", Scene::TableOpen, "ETab"},
+            {"check marks", Scene::TableOpen, "PpruefTab"},
+            {"help line", Scene::TableOpen, "PtabHelp"},
+            {"Fenster schließen", Scene::InfoWindow, "OvalButtonFertig"},
+        };
+        for (const Look chosen : {Look::BlackOnWhite, Look::WhiteOnBlack}) {
+            for (const auto &b : borders)
+                QTest::addRow("%s: %s", lookName(chosen), b.border)
+                    << chosen << b.scene << QString::fromLatin1(b.control);
+        }
+    }
+
+    void bordersStandOutInHighContrast()
+    {
+        QFETCH(Look, look);
+        QFETCH(Scene, scene);
+        QFETCH(QString, control);
+        useLook(look);
+        Run run(scene);
+        auto *shown = run.window->findChild<QWidget *>(control);
+        QVERIFY(shown && shown->isVisible());
+        const double ratio = borderContrast(run.window, shown);
+        QVERIFY2(ratio >= kVisibleBorder, qPrintable(ratioText(ratio)));
+    }
+
+    // A tile reached with Tab shows the focus as strongly as a border, in both numbers' rows.
+    void focusStandsOutInHighContrast_data()
+    {
+        QTest::addColumn<Look>("look");
+        QTest::newRow("black on white") << Look::BlackOnWhite;
+        QTest::newRow("white on black") << Look::WhiteOnBlack;
+    }
+
+    void focusStandsOutInHighContrast()
+    {
+        QFETCH(Look, look);
+        useLook(look);
+        Run run(Scene::TableOpen);
+        auto *tile = run.window->findChild<QWidget *>(QStringLiteral("PFaktor[0][0]"));
+        // Just inside the tile's frame, clear of its digit.
+        const QPoint inside = tile->mapTo(run.window, QPoint(3, 3));
+        const QRgb unfocused = run.window->grab().toImage().pixel(inside);
+        run.f.control<QWidget>(QStringLiteral("ETab"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), tile);
+        const double ratio = contrast(unfocused, run.window->grab().toImage().pixel(inside));
+        QVERIFY2(ratio >= kVisibleBorder, qPrintable(ratioText(ratio)));
+    }
+
+    // The two numbers' tiles and labels differ in more than colour: the first number's lines are
+    // whole, the second's dashed.
+    void numbersToldApartWithoutColour_data()
+    {
+        QTest::addColumn<Look>("look");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        for (const Look chosen : {Look::BlackOnWhite, Look::WhiteOnBlack}) {
+            QTest::addRow("%s: tiles", lookName(chosen)) << chosen << "PFaktor[0][0]"
+                                                         << "PFaktor[1][0]";
+            QTest::addRow("%s: table labels", lookName(chosen)) << chosen << "LTab1"
+                                                                << "LTab2";
+        }
+    }
+
+    void numbersToldApartWithoutColour()
+    {
+        QFETCH(Look, look);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        useLook(look);
+        Run run(Scene::TableOpen);
+        QVERIFY(!inkLineBroken(run.window, run.f.control<QWidget>(first)));
+        QVERIFY(inkLineBroken(run.window, run.f.control<QWidget>(second)));
     }
 
     void messageBoxesStayReadable_data()
     {
-        QTest::addColumn<bool>("dark");
+        QTest::addColumn<Look>("look");
         QTest::addColumn<bool>("question");
-        QTest::newRow("dark palette: error message") << true << false;
-        QTest::newRow("dark palette: close question") << true << true;
-        QTest::newRow("light palette: error message") << false << false;
-        QTest::newRow("light palette: close question") << false << true;
+        for (const Look chosen : kLooks) {
+            QTest::addRow("%s: error message", lookName(chosen)) << chosen << false;
+            QTest::addRow("%s: close question", lookName(chosen)) << chosen << true;
+        }
     }
 
     void messageBoxesStayReadable()
     {
-        QFETCH(bool, dark);
+        QFETCH(Look, look);
         QFETCH(bool, question);
-        useDesktopPalette(dark);
+        useLook(look);
         Run run(Scene::TaskPosed);
         double ratio = 0;
+        // In the high-contrast look the buttons' borders stand out, and in the question the button with
+        // the focus from the other.
+        double border = std::numeric_limits<double>::max();
+        double focus = 0;
         // The box is looked at while it is open, and then closed.
-        const auto inspect = [&ratio] {
+        const auto inspect = [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
-            if (QTest::qWaitForWindowExposed(box))
+            if (QTest::qWaitForWindowExposed(box)) {
                 ratio = textContrast(box, box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
+                const QImage picture = box->grab().toImage();
+                const auto inside = [box, &picture](QWidget *button) {
+                    return picture.pixel(button->mapTo(box, QPoint(4, 4)));
+                };
+                QWidget *focused = box->focusWidget();
+                for (QAbstractButton *button : box->buttons()) {
+                    border = qMin(border, borderContrast(box, button));
+                    if (focused && button != focused)
+                        focus = contrast(inside(button), inside(focused));
+                }
+            }
             box->close();
         };
         bool closed = false;
@@ -251,7 +472,12 @@ class TestDesktopPalette : public QObject
                            [&closed] { closed = true; });
         inspect();
         QTRY_VERIFY(closed);
-        QVERIFY2(ratio >= kReadable, qPrintable(QStringLiteral("contrast %1:1").arg(ratio, 0, 'f', 2)));
+        QVERIFY2(ratio >= (highContrast(look) ? kHighContrast : kReadable), qPrintable(ratioText(ratio)));
+        if (highContrast(look)) {
+            QVERIFY2(border >= kVisibleBorder, qPrintable(QStringLiteral("border ") + ratioText(border)));
+            if (question)
+                QVERIFY2(focus >= kVisibleBorder, qPrintable(QStringLiteral("focus ") + ratioText(focus)));
+        }
     }
 };
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "widgets/look.h"
+
+#include <optional>
+
+// The desktop's high-contrast setting, nullopt where it asks for none or cannot be read: Windows'
+// high-contrast mode in its system colours; GNOME's high-contrast setting, a GTK theme named for high
+// contrast (in the environment's GTK_THEME or GNOME's settings) and KDE's high-contrast colour
+// scheme in its colours. An inverse or dark high-contrast theme gets white on black. GNOME's settings
+// are read in a GNOME session only.
+std::optional<ContrastColors> desktopContrast();
