@@ -1,5 +1,6 @@
 #include "announcer.h"
 
+#include <QApplication>
 #include <QTimer>
 
 namespace {
@@ -23,6 +24,12 @@ class Announcer : public QWidget
         m_nextTurn.setSingleShot(true);
         m_nextTurn.setInterval(0);
         connect(&m_nextTurn, &QTimer::timeout, this, &Announcer::speak);
+        // A step that moves the focus is spoken before the control that takes it: a screen reader
+        // speaks both in the order it learns of them, and the step's result comes first.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now && !m_pending.isEmpty())
+                speak();
+        });
         show();
     }
 
@@ -35,6 +42,7 @@ class Announcer : public QWidget
   private:
     void speak()
     {
+        m_nextTurn.stop();
         m_carriers[m_current]->hide();
         m_current = (m_current + 1) % kCarriers;
         Announcement *carrier = m_carriers[m_current];

@@ -148,13 +148,13 @@ void FactorizeWorkspace::EingabePfd()
                                     "Verwende * als Multiplikationszeichen.")
                    : QStringLiteral(" Zerlege die Faktoren, die keine Primzahlen sind, weiter in Faktoren."),
             QStringLiteral("Mit der Tastatur: Enter prüft die Zeile."));
-    m_rowEntry->setFocus();
     // The entry moves from row to row and from number to number, and screen readers do not read it
-    // anew: which row, and in the first row which number, it now takes is spoken.
+    // anew: which row, and in the first row which number, it now takes is spoken, before the entry.
     const QString row = QStringLiteral("Zeile %1").arg(r + 1);
     announce(window(),
              r == 0 ? m_run.factorizationHeading(m_run.workspaceStage().number()) + QStringLiteral(", ") + row
                     : row);
+    m_rowEntry->setFocus();
 }
 
 void FactorizeWorkspace::EpfdKeyPress(QChar &Key)

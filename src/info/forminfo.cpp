@@ -19,6 +19,8 @@ TFormInfo::TFormInfo(const InfoCredits &credits, QWidget *parent) : TForm(QStrin
     nameTexts();
     FormCreate(credits);
     installButtonShortcuts(this, {{m_closeButton, QKeySequence(QStringLiteral("Esc"))}});
+    // Screen readers say it with the window's title: the button takes no focus, so it is never read.
+    setAccessibleDescription(QStringLiteral("Fenster schließen mit Esc"));
 }
 
 void TFormInfo::FormCreate(const InfoCredits &credits)
