@@ -363,6 +363,22 @@ class TestKeyboard : public QObject
               {QStringLiteral("Primfaktordarstellung richtig. Ergebnis richtig. Weiter mit Alt+N")});
     }
 
+    // A wrong row stays as the pupil typed it, with its text cursor and its undo: a check that wrote it
+    // back would make screen readers read it aloud before the verdict.
+    void aCheckLeavesTheTypedTextAlone()
+    {
+        KeyboardFixture f;
+        f.press("Alt+1");
+        auto *row = qobject_cast<QLineEdit *>(f.widget("Epfd"));
+        f.typeKeys(QStringLiteral("1*1"));
+        f.press("Left");
+        f.typeKeys(QStringLiteral("\r"));
+        QVERIFY(f.widget("Ifalsch")->isVisible());
+        QCOMPARE(row->text(), QStringLiteral("1*1"));
+        QCOMPARE(row->cursorPosition(), 2);
+        QVERIFY(row->isUndoAvailable());
+    }
+
     // Each right answer says how to go on, each next task what it asks, and the tenth the end of the run.
     void aWholeRunIsSpoken()
     {
