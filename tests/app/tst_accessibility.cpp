@@ -229,6 +229,27 @@ class TestAccessibility : public QObject
                  QStringLiteral("2"));
     }
 
+    // A screen reader's edit passes the entry's filter like typed text, and reaches no entry a click
+    // could not reach.
+    void screenReaderEditsPassTheFilterAndOnlyReachShownEntries()
+    {
+        FormFixture f;
+        auto *answer = f.control<TEdit>("EErgebnis");
+        auto *row = f.control<TEdit>("Epfd");
+        QVERIFY(!row->isVisible());
+        const auto edit = [](QWidget *entry) {
+            return QAccessible::queryAccessibleInterface(entry)->editableTextInterface();
+        };
+        edit(answer)->insertText(0, QStringLiteral("1a2"));
+        QCOMPARE(answer->text(), QStringLiteral("12"));
+        edit(answer)->replaceText(0, 1, QStringLiteral("3"));
+        QCOMPARE(answer->text(), QStringLiteral("32"));
+        QAccessible::queryAccessibleInterface(answer)->setText(QAccessible::Value, QStringLiteral("7"));
+        QCOMPARE(answer->text(), QStringLiteral("7"));
+        edit(row)->insertText(0, QStringLiteral("2*3"));
+        QCOMPARE(row->text(), QString());
+    }
+
     // The info texts read as sentences: whole words where the layout hyphenates, the table's word in
     // its sentence, and every question answered at every offset.
     void infoTextsReadAsTheirSentences()
