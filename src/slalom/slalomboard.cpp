@@ -23,6 +23,8 @@ TLabel *boardCaption(QWidget *parent, const QString &name, QRect geometry, const
     TLabel *label = createLabel(parent, name, geometry, 16, FontStyle::Bold, Qt::AlignHCenter | Qt::AlignTop,
                                 colorFromBgr(Bgr::clGreen), background);
     label->setText(text);
+    // "Start", "Ziel" and the clock's unit only show what the board's name and the clock say.
+    hideFromScreenReaders(label);
     return label;
 }
 } // namespace
@@ -75,13 +77,9 @@ SlalomBoard::SlalomBoard(const RunModel &run, QWidget *parent) : TPanel(parent),
     createGates();
     createTaskListLabels();
 
-    // The board's name says how far the skier has come; the pictures of the run and the captions
-    // around the course only show it.
-    for (QWidget *decoration : {static_cast<QWidget *>(m_leftTurn), static_cast<QWidget *>(m_rightTurn),
-                                static_cast<QWidget *>(m_waiting), static_cast<QWidget *>(m_starting)})
-        hideFromScreenReaders(decoration);
-    for (const char *caption : {"Label1", "Label2", "Label3"})
-        hideFromScreenReaders(findChild<QWidget *>(QLatin1String(caption), Qt::FindDirectChildrenOnly));
+    // The board's name says how far the skier has come; the skier's pictures only show it.
+    for (TImage *skier : {m_leftTurn, m_rightTurn, m_waiting, m_starting})
+        hideFromScreenReaders(skier);
 
     connect(&m_run, &RunModel::taskPosed, this, &SlalomBoard::setTaskListEntry);
     connect(&m_run, &RunModel::taskSolved, this, &SlalomBoard::AufgabeRichtig);
