@@ -11,10 +11,15 @@ come; when it comes twice, or anything twice in a row; when it is not the first 
 key; or when it waits behind more than three seconds of other speech. Orca's presentation of the
 window that the focus returns to after a box is Orca's own and not counted.
 
+With --count it checks nothing: it plays the same run, waits at each step until Orca falls silent,
+and prints as JSON how many characters Orca spoke in all and how many of them were the steps' results
+(bench/speech-per-run uses it to compare programs).
+
 Run it through tests/app/on-accessibility-bus, which provides the X server and the buses.
-Usage: spokenrun.py PATH-TO-ZERLIX
+Usage: spokenrun.py PATH-TO-ZERLIX [--count]
 """
 
+import json
 import math
 import os
 import re
@@ -82,8 +87,22 @@ class Orca:
 
 
 class Pupil:
-    def __init__(self, orca):
+    def __init__(self, orca, counting=False):
         self.orca = orca
+        # Counting: nothing is checked, and what Orca says is summed up.
+        self.counting = counting
+        self.spoken_characters = 0
+        self.result_characters = 0
+
+    def quiet(self, since):
+        """Waits until Orca has said nothing new for a while; gives what it said since `since`."""
+        heard = []
+        while True:
+            time.sleep(3 * SETTLE)
+            now = self.orca.spoken()[since:]
+            if now == heard:
+                return heard
+            heard = now
 
     def step(self, what, keys, said, typed=None, once=None, first=None):
         """Types text and presses keys, then listens until Orca says `said` (a pattern); it must say it,
@@ -96,6 +115,17 @@ class Pupil:
             type_text(typed)
         if keys:
             press(*keys)
+        if self.counting:
+            # Another program may say something else: it is given the time, then heard out.
+            try:
+                self.orca.wait_for(what, since, said)
+            except AssertionError:
+                pass
+            heard = self.quiet(since)
+            result = re.compile(first or said if first is not False else said)
+            self.spoken_characters += sum(map(len, heard))
+            self.result_characters += sum(len(u) for u in heard if result.search(u))
+            return next((m for m in map(re.compile(said).search, heard) if m), None)
         found = self.orca.wait_for(what, since, said)
         time.sleep(SETTLE)
         heard = self.orca.spoken()[since:]
@@ -243,7 +273,7 @@ def german_locale():
         missing(f"the locale {GERMAN} (locales)")
 
 
-def main(program):
+def main(program, counting):
     for tool in ("orca", "speech-dispatcher", "setxkbmap"):
         if not shutil.which(tool):
             missing(tool)
@@ -254,7 +284,11 @@ def main(program):
         try:
             use_keyboard_layout("de")
             orca = Orca(directory)
-            play(Pupil(orca), orca, program)
+            pupil = Pupil(orca, counting)
+            play(pupil, orca, program)
+            if counting:
+                print(json.dumps({"spoken": pupil.spoken_characters, "results": pupil.result_characters}))
+                return
         finally:
             for process in (orca.process if orca else None, wm):
                 if process:
@@ -264,7 +298,7 @@ def main(program):
 
 if __name__ == "__main__":
     try:
-        main(sys.argv[1])
+        main(sys.argv[1], "--count" in sys.argv[2:])
     except AssertionError as failure:
         print("FAILED:", failure, file=sys.stderr)
         sys.exit(1)
