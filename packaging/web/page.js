@@ -58,6 +58,17 @@ window.zerlixEnded = function () {
 };
 again.addEventListener('click', function () { location.reload(); });
 
+// Called by the program once it runs: leaving the page (a reload, Back, the tab closed) ends the run as
+// closing the window does, so the browser asks first whenever the program's own close would ask.
+window.zerlixAskBeforeLeaving = function (mustAsk) {
+    window.addEventListener('beforeunload', function (event) {
+        if (mustAsk()) {
+            event.preventDefault();
+            event.returnValue = '';
+        }
+    });
+};
+
 // The program's Alt shortcuts and F1 belong to the program, not to the browser's menus and help.
 window.addEventListener('keydown', function (event) {
     if (loader.hidden && ((event.altKey && !event.ctrlKey) || event.key === 'F1'))
