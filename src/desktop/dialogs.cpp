@@ -50,12 +50,7 @@ void openModal(QMessageBox *box, std::function<void()> closed)
 {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
-    QObject::connect(box, &QDialog::finished, box, [box, closed = std::move(closed)] {
-#ifdef Q_OS_WASM
-        // In the browser the window under a closed box does not get its keys back by itself.
-        if (QWidget *owner = box->parentWidget())
-            owner->window()->activateWindow();
-#endif
+    QObject::connect(box, &QDialog::finished, box, [closed = std::move(closed)] {
         if (closed)
             closed();
     });
