@@ -26,6 +26,14 @@ if (navigator.maxTouchPoints > 0) window.zerlixTyping = (function () {
     window.addEventListener('pointerdown', notePointer, true);
     window.addEventListener('pointermove', notePointer, true);
 
+    // Copying, cutting and pasting in an input act on the input alone, which hands a paste on as an
+    // edit: Qt's own handlers of the page's clipboard events would paste it a second time.
+    for (const type of ['copy', 'cut', 'paste'])
+        window.addEventListener(type, function (event) {
+            if (layer.contains(event.target))
+                event.stopImmediatePropagation();
+        }, true);
+
     // Keys go on to the canvas, except what a keyboard only composes (keyboards that send no keys,
     // dead keys), which arrives as an edit, and copying, cutting and pasting, which act on the input:
     // it holds the entry's text and selection.

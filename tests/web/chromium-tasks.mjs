@@ -72,6 +72,8 @@ try {
         'a Chromebook': 'Mozilla/5.0 (X11; CrOS x86_64 15633.69.0) AppleWebKit/537.36 (KHTML, like Gecko) ' +
                         'Chrome/120.0.0.0 Safari/537.36',
     };
+    await browser.defaultBrowserContext().overridePermissions(url, ['clipboard-read', 'clipboard-write',
+                                                                     'clipboard-sanitized-write']);
     for (const [tabletName, userAgent] of Object.entries(tablets)) {
         const tablet = await browser.newPage();
         tablet.on('pageerror', error => errors.push(String(error)));
@@ -115,6 +117,23 @@ try {
                                                                document.querySelector('#entries input').value]);
             check(`${tabletName}: with the keyboard put away the canvas takes the keys (${afterPutAway})`,
                   afterPutAway[0] === 'screen' && afterPutAway[1] === '75');
+
+            // After the info window, a tap on the entry focuses its input again; a paste arrives once.
+            await tabletPupil.hit('finger', places.info);
+            await sleep(500);
+            await tablet.keyboard.press('Escape');
+            await sleep(500);
+            await tabletPupil.hit('finger', places.answer);
+            const again = await focusedInput();
+            check(`${tabletName}: after the info window a tap on the answer entry focuses its input (${again.entry})`,
+                  again.entry === 'EErgebnis');
+            await tablet.evaluate(() => navigator.clipboard.writeText('77'));
+            await tablet.keyboard.down('Control');
+            await tablet.keyboard.press('v');
+            await tablet.keyboard.up('Control');
+            await sleep(500);
+            const pasted = (await focusedInput()).text;
+            check(`${tabletName}: Ctrl+V of "77" pastes it once (${pasted})`, pasted === '7577');
         }
         await tablet.close();
     }
