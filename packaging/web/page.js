@@ -58,6 +58,17 @@ window.zerlixEnded = function () {
 };
 again.addEventListener('click', function () { location.reload(); });
 
+// Called by the program once it runs: leaving the page (a reload, Back, the tab closed) ends the run as
+// closing the window does, so the browser asks first whenever the program's own close would ask.
+window.zerlixAskBeforeLeaving = function (mustAsk) {
+    window.addEventListener('beforeunload', function (event) {
+        if (mustAsk()) {
+            event.preventDefault();
+            event.returnValue = '';
+        }
+    });
+};
+
 // The program's Alt shortcuts and F1 belong to the program, not to the browser's menus and help.
 window.addEventListener('keydown', function (event) {
     if (loader.hidden && ((event.altKey && !event.ctrlKey) || event.key === 'F1'))
@@ -76,7 +87,8 @@ new MutationObserver(function (changes) {
 
 // The program's screen is the canvas, and Qt shows each of its windows filling it: the canvas is the
 // main window's designed size at the scale the desktop program chooses for a screen of the page's size
-// (the browser's pixel ratio being the desktop's scale), in the page's middle.
+// (the browser's pixel ratio being the desktop's scale), in the page's middle, fitted again whenever
+// the page changes size (a resize, a turned tablet, a browser zoom).
 const designed = { width: 736, height: 573 };
 
 function windowScale(desktopScale, room) {
@@ -92,20 +104,129 @@ function windowScale(desktopScale, room) {
     return scale;
 }
 
-function placeScreen(scale) {
-    const width = Math.round(designed.width * scale), height = Math.round(designed.height * scale);
-    screenCanvas.style.width = width + 'px';
-    screenCanvas.style.height = height + 'px';
-    screenCanvas.style.left = Math.max(0, Math.floor((window.innerWidth - width) / 2)) + 'px';
-    screenCanvas.style.top = Math.max(0, Math.floor((window.innerHeight - height) / 2)) + 'px';
+// The browser's own pixel ratio; Qt is told another one (below).
+const ratioGetter = (Object.getOwnPropertyDescriptor(window, 'devicePixelRatio') ||
+                     Object.getOwnPropertyDescriptor(Window.prototype, 'devicePixelRatio') || {}).get;
+const loadedRatio = window.devicePixelRatio || 1;
+const browserRatio = () => (ratioGetter && ratioGetter.call(window)) || loadedRatio;
+
+// The window's scale in device pixels, as on the desktop, and the canvas's size for it in CSS pixels.
+const fittingScale = () => windowScale(browserRatio(), { width: window.innerWidth * browserRatio(),
+                                                         height: window.innerHeight * browserRatio() });
+const canvasSize = scale => ({ width: Math.round(designed.width * scale / browserRatio()),
+                               height: Math.round(designed.height * scale / browserRatio()) });
+
+// The window's smallest texts are 11 pixels high; below 9 CSS pixels a pupil cannot read them. CSS
+// pixels as the page was opened: a browser zoom enlarges them, and the window with them.
+const readable = size => 11 * size.width * browserRatio() / designed.width / loadedRatio >= 9;
+const tooSmall = ['Das Browserfenster ist zu klein für Zerlix.',
+                  'Drehe das Gerät ins Querformat oder vergrößere das Fenster.'];
+
+// Qt 6.4 draws its windows broken below scale 1, and whenever its screen changes size or pixel ratio
+// under it. So the canvas keeps the size it started with, and Qt is told one pixel ratio for good, at
+// which the canvas holds the window at the start's scale, or at scale 1 where that is below 1 (the
+// browser shrinks the picture to the canvas). Qt makes the canvas's pixels its CSS size times that
+// ratio, cut to whole pixels: where rounding would cut off one of the window's, the ratio is raised by
+// a trifle.
+let started = null; // the canvas's size in CSS pixels when the program started
+
+function tellProgramRatio(scale) {
+    const drawingScale = Math.max(scale, 1);
+    const exact = Math.max(designed.width * drawingScale / started.width,
+                           designed.height * drawingScale / started.height);
+    const whole = Math.floor(started.width * exact) >= Math.round(designed.width * drawingScale) &&
+                  Math.floor(started.height * exact) >= Math.round(designed.height * drawingScale);
+    const programRatio = whole ? exact : exact * (1 + 1e-9);
+    Object.defineProperty(window, 'devicePixelRatio', { configurable: true, get: () => programRatio });
 }
 
-// Worked out in device pixels, as on the desktop; the canvas is sized in CSS pixels. Qt keeps the
-// scale it started with, so a turned tablet moves the window to the new middle without scaling it.
-const ratio = window.devicePixelRatio || 1;
-const screenScale = windowScale(ratio, { width: window.innerWidth * ratio, height: window.innerHeight * ratio }) / ratio;
-placeScreen(screenScale);
-window.addEventListener('resize', function () { placeScreen(screenScale); });
+// Once the program runs, a new size of the page (a resize, a turned tablet, a browser zoom) fits the
+// window by scaling the canvas as a picture. Qt measures its screen with getBoundingClientRect, which
+// would count that scaling in, so the canvas tells it its own size; and the mouse's and the fingers'
+// events on it reach Qt at the places they would have on the canvas unscaled.
+let shown = 1; // the canvas's scale as a picture
+const boundingBox = Element.prototype.getBoundingClientRect;
+screenCanvas.getBoundingClientRect = function () {
+    const box = boundingBox.call(this);
+    return new DOMRect(box.left, box.top, this.offsetWidth, this.offsetHeight);
+};
+
+// The event told anew with its points where they lie on the unscaled canvas: those on the canvas, and
+// a held mouse's beyond it. A mouse's own default actions stay (a click focuses the canvas); a touch's
+// do not, whose emulated mouse events would press a second time.
+const retold = new WeakSet();
+function retell(event) {
+    const held = event.type === 'mouseup' || (event.type === 'mousemove' && event.buttons);
+    if (shown === 1 || retold.has(event) || (event.target !== screenCanvas && !held))
+        return;
+    event.stopImmediatePropagation();
+    const touch = window.TouchEvent && event instanceof TouchEvent; // browsers without touch have none
+    if (touch)
+        event.preventDefault();
+    const box = boundingBox.call(screenCanvas);
+    const place = point => ({ clientX: box.left + (point.clientX - box.left) / shown,
+                              clientY: box.top + (point.clientY - box.top) / shown });
+    let copy;
+    if (touch) {
+        const touches = list => Array.from(list, finger => new Touch({
+            identifier: finger.identifier, target: finger.target, screenX: finger.screenX, screenY: finger.screenY,
+            pageX: place(finger).clientX + window.scrollX, pageY: place(finger).clientY + window.scrollY,
+            radiusX: finger.radiusX, radiusY: finger.radiusY, rotationAngle: finger.rotationAngle,
+            force: finger.force, ...place(finger) }));
+        copy = new TouchEvent(event.type, {
+            bubbles: true, cancelable: true, view: window, touches: touches(event.touches),
+            targetTouches: touches(event.targetTouches), changedTouches: touches(event.changedTouches),
+            ctrlKey: event.ctrlKey, shiftKey: event.shiftKey, altKey: event.altKey, metaKey: event.metaKey });
+    } else {
+        const Kind = event instanceof WheelEvent ? WheelEvent : MouseEvent;
+        copy = new Kind(event.type, {
+            bubbles: true, cancelable: true, view: window, detail: event.detail, screenX: event.screenX,
+            screenY: event.screenY, button: event.button, buttons: event.buttons, relatedTarget: event.relatedTarget,
+            ctrlKey: event.ctrlKey, shiftKey: event.shiftKey, altKey: event.altKey, metaKey: event.metaKey,
+            movementX: event.movementX / shown, movementY: event.movementY / shown,
+            deltaX: event.deltaX, deltaY: event.deltaY, deltaZ: event.deltaZ, deltaMode: event.deltaMode,
+            ...place(event) });
+    }
+    retold.add(copy);
+    event.target.dispatchEvent(copy);
+}
+for (const type of ['mousedown', 'mouseup', 'mousemove', 'dblclick', 'wheel', 'touchstart', 'touchmove',
+                    'touchend', 'touchcancel'])
+    window.addEventListener(type, retell, { capture: true, passive: false });
+
+function placeScreen() {
+    const size = canvasSize(fittingScale());
+    const base = started || size;
+    shown = started ? Math.min(size.width / base.width, size.height / base.height) : 1;
+    screenCanvas.style.width = base.width + 'px';
+    screenCanvas.style.height = base.height + 'px';
+    screenCanvas.style.transformOrigin = '0 0';
+    screenCanvas.style.transform = shown === 1 ? '' : `scale(${shown})`;
+    screenCanvas.style.left = Math.max(0, Math.floor((window.innerWidth - base.width * shown) / 2)) + 'px';
+    screenCanvas.style.top = Math.max(0, Math.floor((window.innerHeight - base.height * shown) / 2)) + 'px';
+    return size;
+}
+placeScreen();
+
+let waitingForRoom = false; // the start waits while the page is too small for a readable window
+let covered = false; // the running program is covered by the request for more room
+window.addEventListener('resize', function () {
+    const size = placeScreen();
+    if (started && !waitingForRoom) {
+        if (!readable(size) !== covered) {
+            covered = !covered;
+            if (covered) {
+                show(...tooSmall);
+            } else {
+                loader.hidden = true;
+                screenCanvas.focus({ preventScroll: true });
+            }
+        }
+    } else if (waitingForRoom && readable(size)) {
+        waitingForRoom = false;
+        load();
+    }
+});
 
 function start() {
     if (location.protocol === 'file:') {
@@ -125,6 +246,23 @@ function start() {
              otherWays);
         return;
     }
+    if (!readable(canvasSize(fittingScale()))) {
+        show(...tooSmall);
+        waitingForRoom = true;
+        return;
+    }
+    load();
+}
+
+function load() {
+    loader.hidden = false;
+    progress.hidden = false;
+    message.textContent = 'Zerlix wird geladen …';
+    hint.textContent = '';
+    const scale = fittingScale();
+    started = canvasSize(scale);
+    placeScreen();
+    tellProgramRatio(scale);
     progress.value = 0;
     const qtLoader = QtLoader({
         canvasElements: [screenCanvas],

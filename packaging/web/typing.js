@@ -26,6 +26,14 @@ if (navigator.maxTouchPoints > 0) window.zerlixTyping = (function () {
     window.addEventListener('pointerdown', notePointer, true);
     window.addEventListener('pointermove', notePointer, true);
 
+    // Copying, cutting and pasting in an input act on the input alone, which hands a paste on as an
+    // edit: Qt's own handlers of the page's clipboard events would paste it a second time.
+    for (const type of ['copy', 'cut', 'paste'])
+        window.addEventListener(type, function (event) {
+            if (layer.contains(event.target))
+                event.stopImmediatePropagation();
+        }, true);
+
     // Keys go on to the canvas, except what a keyboard only composes (keyboards that send no keys,
     // dead keys), which arrives as an edit, and copying, cutting and pasting, which act on the input:
     // it holds the entry's text and selection.
@@ -106,23 +114,41 @@ if (navigator.maxTouchPoints > 0) window.zerlixTyping = (function () {
         input.setSelectionRange(entry.selectionStart, entry.selectionStart + entry.selectionLength, direction);
     }
 
+    let lastReport = null;
+
+    // Each input over its entry, wherever the canvas lies now and however large it is.
+    function placeInputs(report) {
+        // The canvas as drawn, scaled as a picture where the page has changed size (page.js).
+        const canvasBox = Element.prototype.getBoundingClientRect.call(screenCanvas);
+        const scaleX = canvasBox.width / report.screen.width, scaleY = canvasBox.height / report.screen.height;
+        for (const entry of report.entries) {
+            const input = inputs.get(entry.name).input;
+            input.style.left = canvasBox.left + (entry.x - report.screen.x) * scaleX + 'px';
+            input.style.top = canvasBox.top + (entry.y - report.screen.y) * scaleY + 'px';
+            input.style.width = entry.width * scaleX + 'px';
+            input.style.height = entry.height * scaleY + 'px';
+        }
+    }
+    // The page fits the canvas anew after a resize, in a handler that runs after this one.
+    window.addEventListener('resize', function () {
+        requestAnimationFrame(function () {
+            if (lastReport)
+                placeInputs(lastReport);
+        });
+    });
+
     // The program's report: its screen and its entries that can take text, in screen coordinates.
     function update(report) {
         updating = true;
+        lastReport = report;
         try {
             const hadFocus = layer.contains(document.activeElement);
-            const canvasBox = screenCanvas.getBoundingClientRect();
-            const scaleX = canvasBox.width / report.screen.width, scaleY = canvasBox.height / report.screen.height;
             const reported = new Set();
             let focused = null;
             for (const entry of report.entries) {
                 reported.add(entry.name);
                 const state = inputs.get(entry.name) || makeInput(entry.name);
                 const input = state.input;
-                input.style.left = canvasBox.left + (entry.x - report.screen.x) * scaleX + 'px';
-                input.style.top = canvasBox.top + (entry.y - report.screen.y) * scaleY + 'px';
-                input.style.width = entry.width * scaleX + 'px';
-                input.style.height = entry.height * scaleY + 'px';
                 if (entry.focused)
                     focused = entry.name;
                 // A keyboard's composing is left alone; the entry's text comes back once it is written.
@@ -140,6 +166,7 @@ if (navigator.maxTouchPoints > 0) window.zerlixTyping = (function () {
                     inputs.delete(name);
                 }
             }
+            placeInputs(report);
             // The page's focus follows the program's: into the input of an entry the program has put its
             // focus on, and back to the canvas when the program's focus has left the entries.
             if (focused && (focused !== focusedEntry || hadFocus)) {

@@ -4,6 +4,7 @@
 #include "app/displaytexts.h"
 #include "app/unscramble.h"
 #include "desktop/announcer.h"
+#include "desktop/buttonshortcuts.h"
 #include "desktop/formwindow.h"
 #include "factorize/factorizeworkspace.h"
 #include "info/forminfo.h"
@@ -56,15 +57,16 @@ TForm1::TForm1(Environment environment, QWidget *parent)
     connect(m_run, &RunModel::taskSolved, this, &TForm1::closeSolvedTask, Qt::DirectConnection);
 
     FormCreate();
-    installButtonShortcuts(this,
-                           QList<ButtonShortcut>{
-                               {m_nextTaskButton, QKeySequence(QStringLiteral("Alt+N"))},
-                               {m_workspaceButtons[0], QKeySequence(QStringLiteral("Alt+1"))},
-                               {m_workspaceButtons[1], QKeySequence(QStringLiteral("Alt+2"))},
-                               {m_infoButton, QKeySequence(QStringLiteral("F1"))},
-                               {m_quitButton, QKeySequence(QStringLiteral("Ctrl+Q"))},
-                           } + m_answerLine->buttonShortcuts() +
-                               m_workspace->buttonShortcuts() + m_table->buttonShortcuts());
+    QList<ButtonShortcut> shortcuts{
+        {m_nextTaskButton, QKeySequence(QStringLiteral("Alt+N"))},
+        {m_workspaceButtons[0], QKeySequence(QStringLiteral("Alt+1"))},
+        {m_workspaceButtons[1], QKeySequence(QStringLiteral("Alt+2"))},
+        {m_infoButton, QKeySequence(QStringLiteral("F1"))},
+    };
+    for (const QKeySequence &key : quitKeys())
+        shortcuts << ButtonShortcut{m_quitButton, key};
+    installButtonShortcuts(this, shortcuts + m_answerLine->buttonShortcuts() +
+                                     m_workspace->buttonShortcuts() + m_table->buttonShortcuts());
     installSpokenResults(this, m_workspace->spokenResults() + m_table->spokenResults() +
                                    m_answerLine->spokenResults());
 
@@ -133,9 +135,14 @@ void TForm1::closeSolvedTask()
     announce(this, m_run->taskStage().canPose() ? QStringLiteral("Weiter mit Alt+N") : m_board->trophyText());
 }
 
+bool TForm1::closingMustAsk() const
+{
+    return m_run->closingMustAsk() && !m_closingAgreed;
+}
+
 bool TForm1::FormCloseQuery()
 {
-    if (!m_run->closingMustAsk() || m_closingAgreed)
+    if (!closingMustAsk())
         return true;
     // The question returns at once: "Ja" closes the window again, after this close has been refused.
     m_environment.askYesNo(this, QStringLiteral("Warnung"), QStringLiteral("Programm beenden?"),

@@ -25,6 +25,9 @@ class TForm1 : public TForm
     explicit TForm1(Environment environment, QWidget *parent = nullptr);
     ~TForm1() override;
 
+    // Whether closing now asks first: while a run is under way that the pupil has not agreed to end.
+    bool closingMustAsk() const;
+
   protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;

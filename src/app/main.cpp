@@ -1,6 +1,7 @@
 #include "app/form1.h"
 #include "app/startup.h"
 #ifdef Q_OS_WASM
+#include "desktop/pageleaving.h"
 #include "desktop/pagetyping.h"
 #endif
 
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     // has ended and offers a new one.
     QObject::connect(&application, &QGuiApplication::lastWindowClosed,
                      [] { emscripten_run_script("window.zerlixEnded && window.zerlixEnded()"); });
+    askBeforeLeavingPage([form = Form1.get()] { return form->closingMustAsk(); });
     connectPageTyping(&application);
 #endif
     return application.exec();

@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QString>
 
 class QAbstractButton;
 class QWidget;
@@ -15,8 +16,17 @@ struct ButtonShortcut
     QKeySequence key;
 };
 
-// Gives the buttons of a window their keys, and names each key in German in its button's accessible
-// description ("Tastenkürzel Alt+O"). A key clicks its button only while a mouse could click it
-// (canBeClicked); otherwise it does nothing. Buttons sharing a key are never ambiguous: the key clicks
-// the one that can be clicked now. The buttons keep taking no focus and keep their look.
+// The keys of "Programm beenden", the one that hints name first. Ctrl+Q, as desktop programs quit; in the
+// browser first Alt+Q, which every browser passes on to the page, while Firefox and Safari keep Ctrl+Q
+// (Cmd+Q) to quit themselves, with every tab and the run in it.
+QList<QKeySequence> quitKeys();
+
+// A key as German texts name it ("Strg+Q").
+QString germanKeyName(const QKeySequence &key);
+
+// Gives the buttons of a window their keys, and names them in German in each button's accessible
+// description ("Tastenkürzel Alt+O"; with two keys "Tastenkürzel Alt+Q oder Strg+Q"). A key clicks its
+// button only while a mouse could click it (canBeClicked); otherwise it does nothing. Buttons sharing a
+// key are never ambiguous: the key clicks the one that can be clicked now. The buttons keep taking no
+// focus and keep their look.
 void installButtonShortcuts(QWidget *window, const QList<ButtonShortcut> &shortcuts);

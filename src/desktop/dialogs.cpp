@@ -19,17 +19,28 @@ QMessageBox::Icon toQt(MessageIcon icon)
     }
     return QMessageBox::NoIcon;
 }
-// The text with a break opportunity (a zero-width space) after every character of a word too long
-// for a line, so that a long typed text wraps within the box instead of running past its edge.
-QString wrappable(const QString &text)
+// The text as a box shows it. A word too long for a line gets a break opportunity (a zero-width space)
+// after every character, so that it wraps within the box instead of running past its edge; a word too
+// long for a few lines (a long paste quoted in an error) is shortened to its beginning and end around
+// "…", so that the box never outgrows the window. The whole text stays where it was typed.
+QString shownInBox(const QString &text)
 {
     constexpr qsizetype kLongestUnbrokenWord = 24;
+    constexpr qsizetype kLongestWord = 3 * kLongestUnbrokenWord;
     QString result;
     qsizetype wordStart = 0;
     for (qsizetype at = 0; at <= text.size(); ++at) {
         if (at < text.size() && !text.at(at).isSpace())
             continue;
-        const QStringView word = QStringView(text).mid(wordStart, at - wordStart);
+        QString word = text.mid(wordStart, at - wordStart);
+        if (word.size() > kLongestWord) {
+            qsizetype head = kLongestWord / 2 - 1, tail = kLongestWord / 2 - 1;
+            if (word.at(head - 1).isHighSurrogate())
+                --head;
+            if (word.at(word.size() - tail).isLowSurrogate())
+                --tail;
+            word = word.left(head) + QChar(0x2026) + word.right(tail);
+        }
         if (word.size() <= kLongestUnbrokenWord) {
             result += word;
         } else {
@@ -61,12 +72,7 @@ void openModal(QMessageBox *box, std::function<void()> closed)
     }
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
-    QObject::connect(box, &QDialog::finished, box, [box, closed = std::move(closed)] {
-#ifdef Q_OS_WASM
-        // In the browser the window under a closed box does not get its keys back by itself.
-        if (QWidget *owner = box->parentWidget())
-            owner->window()->activateWindow();
-#endif
+    QObject::connect(box, &QDialog::finished, box, [closed = std::move(closed)] {
         if (closed)
             closed();
     });
@@ -77,7 +83,7 @@ void openModal(QMessageBox *box, std::function<void()> closed)
 void showMessageBox(QWidget *parent, const QString &caption, const QString &text, MessageIcon icon,
                     std::function<void()> closed)
 {
-    auto *box = new QMessageBox(toQt(icon), caption, wrappable(text), QMessageBox::NoButton, parent);
+    auto *box = new QMessageBox(toQt(icon), caption, shownInBox(text), QMessageBox::NoButton, parent);
     QPushButton *ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
     box->setEscapeButton(ok);

@@ -5,11 +5,12 @@
 #include <QWidget>
 
 #ifdef ZERLIX_HAVE_XCB
-#include <QGuiApplication>
 #include <cstdlib>
 #include <xcb/xcb.h>
+#endif
 
 namespace {
+#ifdef ZERLIX_HAVE_XCB
 // A window manager compliant with the window-manager hints names its check window on the root window.
 // Asked each time, because a session may start its window manager after the program.
 bool windowManagerRuns()
@@ -31,6 +32,18 @@ bool windowManagerRuns()
     const bool named = property && xcb_get_property_value_length(property) == 4;
     std::free(property);
     return named;
+}
+#endif
+
+// Whether something outside the program hands the keyboard to its windows: a window manager on X11.
+// In the browser nothing does.
+bool keyboardHandedOn()
+{
+#ifdef ZERLIX_HAVE_XCB
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return windowManagerRuns();
+#endif
+    return false;
 }
 
 // Remembers which window opened each window of the program, and activates it again when the opened
@@ -61,7 +74,7 @@ class ActivationKeeper : public QObject
         QWidget *active = QApplication::activeWindow();
         if (active && active != window)
             window->setProperty(kOpener, QVariant::fromValue(QPointer<QWidget>(active)));
-        if (!active && !windowManagerRuns())
+        if (!active && !keyboardHandedOn())
             window->activateWindow();
     }
 
@@ -74,7 +87,7 @@ class ActivationKeeper : public QObject
         QWidget *opener = window->parentWidget()
                               ? window->parentWidget()->window()
                               : window->property(kOpener).value<QPointer<QWidget>>().data();
-        if (opener && opener->isVisible() && !windowManagerRuns())
+        if (opener && opener->isVisible() && !keyboardHandedOn())
             opener->activateWindow();
     }
 
@@ -84,9 +97,7 @@ class ActivationKeeper : public QObject
 
 void keepWindowsActiveWithoutWindowManager()
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb") || platform == QLatin1String("wasm"))
         qApp->installEventFilter(new ActivationKeeper(qApp));
 }
-#else
-void keepWindowsActiveWithoutWindowManager() {}
-#endif

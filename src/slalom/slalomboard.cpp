@@ -1,6 +1,7 @@
 #include "slalom/slalomboard.h"
 
 #include "desktop/accessibility.h"
+#include "desktop/buttonshortcuts.h"
 #include "run/runmodel.h"
 #include "slalom/skierpose.h"
 #include "widgets/builders.h"
@@ -162,8 +163,9 @@ void SlalomBoard::AufgabeRichtig()
 
 QString SlalomBoard::trophyText() const
 {
-    return QStringLiteral("Pokal: alle zehn Aufgaben gelöst, in %1 Sekunden. Programm beenden mit Strg+Q")
-        .arg(m_Sekunden);
+    return QStringLiteral("Pokal: alle zehn Aufgaben gelöst, in %1 Sekunden. Programm beenden mit %2")
+        .arg(m_Sekunden)
+        .arg(germanKeyName(quitKeys().constFirst()));
 }
 
 void SlalomBoard::showSkier()

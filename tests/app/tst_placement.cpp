@@ -101,10 +101,11 @@ class TestPlacement : public QObject
         QTest::newRow("close question") << true << 0;
         QTest::newRow("error message") << false << 40;
         QTest::newRow("error message quoting a 300-digit answer") << false << 300;
+        QTest::newRow("error message quoting a pasted 300,000-digit answer") << false << 300000;
     }
 
-    // The whole box lies on the screen, and its text, however long the typed text it quotes, wraps
-    // within the box and is shown in full.
+    // The whole box lies on the screen and is no larger than the main window, and its text, however
+    // long the typed text it quotes (shortened where it is very long), wraps within the box.
     void messageBoxesStayOnTheScreen()
     {
         QFETCH(bool, question);
@@ -112,7 +113,7 @@ class TestPlacement : public QObject
         FormFixture f;
         QString fault = QStringLiteral("no message box shown");
         // The box is looked at while it is open, and then closed.
-        const auto inspect = [&fault] {
+        const auto inspect = [&fault, window = f.window()] {
             QWidget *box = QApplication::activeModalWidget();
             if (!box)
                 return;
@@ -125,6 +126,10 @@ class TestPlacement : public QObject
                     label->fontMetrics().boundingRect(textBox, Qt::TextWordWrap, label->text());
                 if (!available.contains(frame))
                     fault = describe(box);
+                else if (frame.width() > window->width() || frame.height() > window->height())
+                    fault = QStringLiteral("the box is %1x%2, larger than the window")
+                                .arg(frame.width())
+                                .arg(frame.height());
                 else if (needed.width() > textBox.width() || needed.height() > textBox.height())
                     fault = QStringLiteral("the text needs %1x%2, its box is %3x%4")
                                 .arg(needed.width())

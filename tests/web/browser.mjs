@@ -11,8 +11,9 @@ import path from 'node:path';
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png' };
 
-// Serves the folders by name (/site/..., /bare/...) on a free port of localhost; resolves to its address.
-export function serve(folders) {
+// Serves the folders by name (/site/..., /bare/...) on a free port of localhost, with `headers` added to
+// every file's answer; resolves to its address.
+export function serve(folders, headers = {}) {
     const server = http.createServer((request, response) => {
         const [, name, ...rest] = decodeURIComponent(new URL(request.url, 'http://x').pathname).split('/');
         const file = path.join(folders[name] || '/nonexistent', rest.join('/') || 'index.html');
@@ -21,7 +22,7 @@ export function serve(folders) {
                 response.writeHead(404).end();
                 return;
             }
-            response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+            response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', ...headers });
             response.end(data);
         });
     });

@@ -7,7 +7,7 @@
 // Usage: node tests/web/chromium-tasks.mjs SITE OUT
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { checks, endTest, launchChromium, pixels, rgb, serve, waitForProgram } from './browser.mjs';
+import { checks, endTest, launchChromium, pixels, rgb, sameColour, serve, waitForProgram } from './browser.mjs';
 import { WebPupil, places } from './webpupil.mjs';
 
 const sleep = ms => new Promise(r => setTimeout(r, ms));
@@ -72,6 +72,8 @@ try {
         'a Chromebook': 'Mozilla/5.0 (X11; CrOS x86_64 15633.69.0) AppleWebKit/537.36 (KHTML, like Gecko) ' +
                         'Chrome/120.0.0.0 Safari/537.36',
     };
+    await browser.defaultBrowserContext().overridePermissions(url, ['clipboard-read', 'clipboard-write',
+                                                                     'clipboard-sanitized-write']);
     for (const [tabletName, userAgent] of Object.entries(tablets)) {
         const tablet = await browser.newPage();
         tablet.on('pageerror', error => errors.push(String(error)));
@@ -115,6 +117,45 @@ try {
                                                                document.querySelector('#entries input').value]);
             check(`${tabletName}: with the keyboard put away the canvas takes the keys (${afterPutAway})`,
                   afterPutAway[0] === 'screen' && afterPutAway[1] === '75');
+
+            // After the info window, a tap on the entry focuses its input again; a paste arrives once.
+            await tabletPupil.hit('finger', places.info);
+            await sleep(500);
+            await tablet.keyboard.press('Escape');
+            await sleep(500);
+            await tabletPupil.hit('finger', places.answer);
+            const again = await focusedInput();
+            check(`${tabletName}: after the info window a tap on the answer entry focuses its input (${again.entry})`,
+                  again.entry === 'EErgebnis');
+            await tablet.evaluate(() => navigator.clipboard.writeText('77'));
+            await tablet.keyboard.down('Control');
+            await tablet.keyboard.press('v');
+            await tablet.keyboard.up('Control');
+            await sleep(500);
+            const pasted = (await focusedInput()).text;
+            check(`${tabletName}: Ctrl+V of "77" pastes it once (${pasted})`, pasted === '7577');
+
+            // A 2,000-digit answer gets a box that fits the window: its buttons' row at the bottom and the
+            // task's line at the top stay uncovered. Enter closes the box.
+            if (tabletName === 'an iPad') {
+                await tablet.keyboard.sendCharacter('1'.repeat(2000));
+                const before = await tabletPupil.settle();
+                await tabletPupil.hit('finger', places.ok);
+                const boxShown = await tabletPupil.settle();
+                const strip = (shot, top, bottom) => {
+                    let count = 0;
+                    for (let y = top; y < bottom; ++y)
+                        for (let x = 280; x < 736; ++x)
+                            if (!sameColour(rgb(shot, ...tabletPupil.at([x, y])), rgb(before, ...tabletPupil.at([x, y])), 24))
+                                ++count;
+                    return count;
+                };
+                await tablet.keyboard.press('Enter');
+                const closed = await tabletPupil.settle();
+                check(`${tabletName}: the box for a 2,000-digit answer lies inside the window, and Enter closes it`,
+                      strip(boxShown, 150, 530) > 2000 && strip(boxShown, 0, 30) + strip(boxShown, 537, 573) < 100 &&
+                      strip(closed, 150, 530) < 100);
+            }
         }
         await tablet.close();
     }

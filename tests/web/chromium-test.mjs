@@ -1,7 +1,8 @@
 // Zerlix's site in headless Chromium: the page loads without errors, the window lies in the page's
 // middle, Enter checks an answer and closes the "falsch" box, an Alt shortcut reaches the program and
-// not the browser, a finger opens the info window, and "Programm beenden" asks, ends the run and offers
-// a new one. Usage: node tests/web/chromium-test.mjs SITE
+// not the browser, a finger and F1 open the info window and the keys reach the program again once it
+// has closed, a reload mid-run asks first, and "Programm beenden" and Alt+Q ask, end the run and
+// offer a new one. Usage: node tests/web/chromium-test.mjs SITE
 import assert from 'node:assert/strict';
 import { checks, endTest, launchChromium, pixels, rgb, sameColour, serve, waitForProgram } from './browser.mjs';
 
@@ -73,23 +74,54 @@ try {
     check('the browser keeps out of Alt+1',
           (await page.evaluate(() => window.altDefaults)).every(prevented => prevented));
 
-    // A finger on "Info" opens the info window over the main window; Escape closes it again.
-    await page.touchscreen.tap(...at(279 + 57, 537 + 16));
-    const info = await settle(page);
-    check('a tap on "Info" opens the info window', changed(workspace, info, client) > 5000);
-    await page.keyboard.press('Escape');
-    const again = await settle(page);
-    check('Escape closes the info window', changed(workspace, again, client) < 400);
+    // A finger on "Info" opens the info window over the main window; Escape closes it again. F1 opens it
+    // too, and "Fenster schließen" closes it. Either way the keys reach the program again at once: digits
+    // the workspace's entry, and Backspace takes them again.
+    const infoClosings = [
+        ['a tap on "Info"', () => page.touchscreen.tap(...at(279 + 57, 537 + 16)), 'Escape',
+         () => page.keyboard.press('Escape')],
+        ['F1', () => page.keyboard.press('F1'), '"Fenster schließen"', () => page.mouse.click(...at(488 + 120, 494 + 16))],
+    ];
+    let again = workspace;
+    for (const [opening, open, closing, close] of infoClosings) {
+        await open();
+        const info = await settle(page);
+        check(`${opening} opens the info window`, changed(workspace, info, client) > 5000);
+        await close();
+        again = await settle(page);
+        check(`${closing} closes the info window`, changed(workspace, again, client) < 400);
+        await page.keyboard.type('888');
+        const digits = await settle(page);
+        for (let i = 0; i < 3; ++i)
+            await page.keyboard.press('Backspace');
+        const deleted = await settle(page);
+        check(`after ${closing} typed digits reach the program (${changed(again, digits, client)} pixels changed) ` +
+              'and Backspace deletes them', changed(again, digits, client) > 60 && changed(again, deleted, client) < 30);
+    }
+
+    // Leaving the page mid-run (a reload here) meets the browser's question; staying keeps the run.
+    const leavingQuestions = [];
+    page.on('dialog', dialog => {
+        leavingQuestions.push(dialog.type());
+        dialog.dismiss();
+    });
+    await page.evaluate(() => setTimeout(() => location.reload(), 0));
+    const kept = await settle(page);
+    check(`a reload mid-run asks first (${leavingQuestions})`, leavingQuestions.join() === 'beforeunload');
+    check('staying keeps the run', changed(again, kept, client) < 400);
 
     // "Programm beenden" asks; Escape keeps the run, Enter ("Ja") ends it and the page offers a new one.
     await page.mouse.click(...at(520 + 104, 537 + 16));
     const question = await settle(page);
     check('"Programm beenden" asks', changed(again, question, client) > 500);
     await page.keyboard.press('Escape');
-    const kept = await settle(page);
-    check('Escape keeps the run', changed(again, kept, client) < 400);
-    await page.mouse.click(...at(520 + 104, 537 + 16));
-    await settle(page);
+    const keptByEscape = await settle(page);
+    check('Escape keeps the run', changed(again, keptByEscape, client) < 400);
+    // Alt+Q asks as "Programm beenden" does, in every browser (Firefox keeps Ctrl+Q for itself).
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('q');
+    await page.keyboard.up('Alt');
+    check('Alt+Q asks as well', changed(again, await settle(page), client) > 500);
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => !document.getElementById('loader').hidden, { timeout: 10000 });
     const ended = await page.$eval('#card', e => e.innerText);
@@ -97,7 +129,8 @@ try {
           ended.includes('Zerlix ist beendet.') && ended.includes('Neu beginnen'));
     await page.click('#again');
     await waitForProgram(page);
-    check('"Neu beginnen" starts Zerlix again', true);
+    check('"Neu beginnen" starts Zerlix again, and the ended run let the page go without a question',
+          leavingQuestions.length === 1);
 
     const ours = errors.filter(e => !e.includes('favicon'));
     check(`no errors on the page${ours.length ? ': ' + ours.join(' | ') : ''}`, ours.length === 0);

@@ -13,7 +13,7 @@ const sleep = ms => new Promise(r => setTimeout(r, ms));
 
 // Window coordinates: the middles of buttons and entries, boxes as [left, top, width, height].
 export const places = {
-    answer: [540, 61], ok: [676, 61], next: [608, 132],
+    answer: [540, 61], ok: [676, 61], next: [608, 132], info: [336, 553],
     workspaceButton: [[504, 298], [504, 362]],
     // Row r of the workspace lies 32 pixels below row r - 1.
     row: r => [520, 301 + 32 * r], check: r => [628, 346 + 32 * r],
