@@ -2,7 +2,8 @@
 // middle, Enter checks an answer and closes the "falsch" box, an Alt shortcut reaches the program and
 // not the browser, a finger and F1 open the info window and the keys reach the program again once it
 // has closed, a reload mid-run asks first, and "Programm beenden" and Alt+Q ask, end the run and
-// offer a new one. Usage: node tests/web/chromium-test.mjs SITE
+// offer a new one; the high-contrast look comes where the browser or the address asks for it.
+// Usage: node tests/web/chromium-test.mjs SITE
 import assert from 'node:assert/strict';
 import { checks, endTest, launchChromium, pixels, rgb, sameColour, serve, waitForProgram } from './browser.mjs';
 
@@ -134,6 +135,27 @@ try {
 
     const ours = errors.filter(e => !e.includes('favicon'));
     check(`no errors on the page${ours.length ? ': ' + ours.join(' | ') : ''}`, ours.length === 0);
+
+    // The high-contrast look (black on white) where the browser asks for more contrast or forces its
+    // colours, or a teacher's link chooses it; a link can also keep the designed look.
+    const looks = [
+        ['prefers-contrast: more', [{ name: 'prefers-contrast', value: 'more' }], '', [255, 255, 255]],
+        ['forced colours', [{ name: 'forced-colors', value: 'active' }], '', [255, 255, 255]],
+        ['?hoher-kontrast', [], '?hoher-kontrast', [255, 255, 255]],
+        ['?hoher-kontrast=0 over more contrast', [{ name: 'prefers-contrast', value: 'more' }], '?hoher-kontrast=0',
+         panelGrey],
+    ];
+    for (const [what, features, query, ground] of looks) {
+        const looked = await browser.newPage();
+        await looked.setViewport({ width: 1024, height: 768 });
+        await (await looked.target().createCDPSession()).send('Emulation.setEmulatedMedia', { features });
+        await looked.goto(`${url}/site/${query}`);
+        const shown = await waitForProgram(looked);
+        const shot = await settle(looked);
+        check(`${what}: the window's ground is ${ground}`,
+              sameColour(rgb(shot, shown.left + 275, shown.top + 300), ground));
+        await looked.close();
+    }
 } finally {
     await endTest(browser, server, check);
 }
