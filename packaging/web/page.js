@@ -228,17 +228,6 @@ window.addEventListener('resize', function () {
     }
 });
 
-// The high-contrast look where the browser asks for more contrast or forces its colours, or where the
-// address chooses it (a teacher's link: ?hoher-kontrast, or ?hoher-kontrast=0 for the designed look).
-// The program reads it at start, as it reads the desktop's setting.
-function contrastEnvironment() {
-    const chosen = new URLSearchParams(location.search).get('hoher-kontrast');
-    if (chosen !== null)
-        return { ZERLIX_HOHER_KONTRAST: chosen === '0' ? '0' : '1' };
-    const asked = matchMedia('(prefers-contrast: more)').matches || matchMedia('(forced-colors: active)').matches;
-    return asked ? { ZERLIX_HOHER_KONTRAST: '1' } : {};
-}
-
 function start() {
     if (location.protocol === 'file:') {
         show('Zerlix kann nicht direkt als Datei geöffnet werden.',
@@ -277,7 +266,6 @@ function load() {
     progress.value = 0;
     const qtLoader = QtLoader({
         canvasElements: [screenCanvas],
-        environment: contrastEnvironment(),
         showLoader: function (state) {
             if (state !== 'Downloading')
                 message.textContent = 'Zerlix wird gestartet …';

@@ -2,7 +2,11 @@
 
 #if defined(Q_OS_WIN)
 #include <windows.h>
-#elif !defined(Q_OS_WASM)
+#elif defined(Q_OS_WASM)
+#include <QUrlQuery>
+#include <emscripten/val.h>
+#include <string>
+#else
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -26,7 +30,27 @@ std::optional<ContrastColors> windowsContrast()
     };
     return contrastColorsOn(systemColor(COLOR_WINDOW), systemColor(COLOR_WINDOWTEXT));
 }
-#elif !defined(Q_OS_WASM)
+#elif defined(Q_OS_WASM)
+// The page's address chooses the look, as a teacher's link does (?hoher-kontrast, ?hoher-kontrast=0
+// for the designed one); otherwise the browser's request for more contrast or forced colours does.
+std::optional<ContrastColors> browserContrast()
+{
+    const emscripten::val window = emscripten::val::global("window");
+    const QUrlQuery query(QString::fromStdString(window["location"]["search"].as<std::string>()).mid(1));
+    const QString chosen = QStringLiteral("hoher-kontrast");
+    if (query.hasQueryItem(chosen)) {
+        if (query.queryItemValue(chosen) == QLatin1String("0"))
+            return std::nullopt;
+        return builtInContrastColors(false);
+    }
+    const auto asks = [&window](const char *media) {
+        return window.call<emscripten::val>("matchMedia", std::string(media))["matches"].as<bool>();
+    };
+    if (asks("(prefers-contrast: more)") || asks("(forced-colors: active)"))
+        return builtInContrastColors(false);
+    return std::nullopt;
+}
+#else
 // A theme or colour scheme named for high contrast ("HighContrast", "HighContrastInverse",
 // "BreezeHighContrast", "High Contrast Dark"): whether it is dark, or nullopt for any other name.
 std::optional<bool> highContrastName(QString name)
@@ -115,8 +139,7 @@ std::optional<ContrastColors> desktopContrast()
 #if defined(Q_OS_WIN)
     return windowsContrast();
 #elif defined(Q_OS_WASM)
-    // A browser tells its contrast setting to the page, not to the program.
-    return std::nullopt;
+    return browserContrast();
 #else
     if (const std::optional<bool> dark = highContrastName(qEnvironmentVariable("GTK_THEME")))
         return builtInContrastColors(*dark);
