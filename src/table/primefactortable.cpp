@@ -230,11 +230,10 @@ void PrimeFactorTable::nameTile(int k, int i)
     const std::optional<int> targetPlace = m_run.tiles().targetRowPlace(k, i);
     const bool targetRow = targetPlace.has_value();
     const int place = targetRow ? *targetPlace + 1 : i + 1;
-    tile->setAccessibleName(QStringLiteral("Primfaktor %1 der %2 Zahl, %3 Reihe, Stelle %4")
-                                .arg(tile->text(),
-                                     k == 0 ? QStringLiteral("ersten") : QStringLiteral("zweiten"),
-                                     targetRow ? QStringLiteral("untere") : QStringLiteral("obere"))
-                                .arg(place));
+    tile->setAccessibleName(
+        QStringLiteral("Primfaktor %1 %2, %3 Reihe, Stelle %4")
+            .arg(tile->text(), ofNumber(k), targetRow ? QStringLiteral("untere") : QStringLiteral("obere"))
+            .arg(place));
 }
 
 void PrimeFactorTable::loadFactorization(int k)

@@ -20,12 +20,12 @@ QString inRow(bool targetRow)
 {
     return targetRow ? QStringLiteral("in der unteren Reihe") : QStringLiteral("in der oberen Reihe");
 }
+} // namespace
 
 QString ofNumber(int k)
 {
     return k == 0 ? QStringLiteral("der ersten Zahl") : QStringLiteral("der zweiten Zahl");
 }
-} // namespace
 
 TileDrag::TileDrag(RunModel &run, const Tiles &tiles, QWidget *table)
     : QObject(table), m_run(run), m_tiles(tiles), m_table(table)

@@ -11,6 +11,9 @@ class QWidget;
 class RunModel;
 class TPanel;
 
+// Number k as a screen reader names it in the table: "der ersten Zahl", "der zweiten Zahl".
+QString ofNumber(int k);
+
 // The tiles of the prime factor table as the pupil moves them: a press picks a tile up, the mouse
 // carries it at the point where it was grabbed, the release of the same button puts it down. For
 // pupils who cannot drag, the keys of a focused tile take the same steps of the run. The run keeps

@@ -250,6 +250,17 @@ struct Run
     QWidget *window = f.window();
 };
 
+// The contrast `measure` finds at the named control of a scene in a look.
+double measuredAt(Look look, Scene scene, const QString &control, double (*measure)(QWidget *, QWidget *))
+{
+    useLook(look);
+    Run run(scene);
+    auto *shown = run.window->findChild<QWidget *>(control);
+    if (!shown || !shown->isVisible())
+        return 0;
+    return measure(run.window, shown);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Scene)
@@ -323,11 +334,7 @@ class TestDesktopPalette : public QObject
         QFETCH(Look, look);
         QFETCH(Scene, scene);
         QFETCH(QString, control);
-        useLook(look);
-        Run run(scene);
-        auto *shown = run.window->findChild<QWidget *>(control);
-        QVERIFY(shown && shown->isVisible());
-        const double ratio = textContrast(run.window, shown);
+        const double ratio = measuredAt(look, scene, control, textContrast);
         QVERIFY2(ratio >= (highContrast(look) ? kHighContrast : kReadable), qPrintable(ratioText(ratio)));
     }
 
@@ -363,11 +370,7 @@ class TestDesktopPalette : public QObject
         QFETCH(Look, look);
         QFETCH(Scene, scene);
         QFETCH(QString, control);
-        useLook(look);
-        Run run(scene);
-        auto *shown = run.window->findChild<QWidget *>(control);
-        QVERIFY(shown && shown->isVisible());
-        const double ratio = borderContrast(run.window, shown);
+        const double ratio = measuredAt(look, scene, control, borderContrast);
         QVERIFY2(ratio >= kVisibleBorder, qPrintable(ratioText(ratio)));
     }
 
@@ -389,7 +392,7 @@ class TestDesktopPalette : public QObject
         const QPoint inside = tile->mapTo(run.window, QPoint(3, 3));
         const QRgb unfocused = run.window->grab().toImage().pixel(inside);
         run.f.control<QWidget>(QStringLiteral("ETab"))->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(run.window->windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), tile);
         const double ratio = contrast(unfocused, run.window->grab().toImage().pixel(inside));
         QVERIFY2(ratio >= kVisibleBorder, qPrintable(ratioText(ratio)));
